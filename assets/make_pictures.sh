@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Draws the title picture (385 x 111, stretched to 385 x 137 on the window) and the icon.
+# Needs ImageMagick and the Liberation fonts; run from anywhere.
+set -euo pipefail
+cd "$(dirname "$0")"
+font=/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+
+convert -size 385x111 gradient:'#001a4d-#000000' \
+  \( -size 385x111 xc:none -fill none -stroke '#ffc080' -strokewidth 2 \
+     -draw "roundrectangle 4,4 380,106 18,18" \) -composite \
+  -fill '#ffc080' -stroke none -draw "circle 40,55 40,27" \
+  -fill '#001a4d' -font "$font" -pointsize 21 -annotate +21+62 '100' \
+  -fill white -font "$font" -pointsize 44 -annotate +82+62 'СОТНЕЛОВ' \
+  -fill '#80ffff' -pointsize 15 -annotate +84+90 'от 100 до 1 000 000 рублей' \
+  -depth 8 -strip PNG24:title.png
+
+convert -size 64x64 xc:none -fill '#001a4d' -stroke '#ffc080' -strokewidth 4 \
+  -draw "roundrectangle 2,2 61,61 12,12" \
+  -fill '#ffc080' -stroke none -font "$font" -pointsize 44 -gravity center -annotate +0+2 'С' \
+  -depth 8 -strip PNG32:icon.png

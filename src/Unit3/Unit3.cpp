@@ -1,0 +1,46 @@
+#include "Unit3.h"
+
+#include "Game.h"
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3() {
+  Caption = "Выбор вопросов";
+  BorderStyle = bsSingle;
+  BorderIcons = biSystemMenu;
+  Position = poScreenCenter;
+  Color = clBackground;
+  ClientHeight = 566;
+  ClientWidth = 792;
+  Label42 = NewSetLabel(8, 11, 361, 150, "1");
+  Label1 = NewSetLabel(400, 11, 377, 150, "2");
+  Label2 = NewSetLabel(8, 187, 361, 158, "3");
+  Label3 = NewSetLabel(400, 187, 377, 158, "4");
+  Label4 = NewSetLabel(8, 371, 361, 166, "5");
+  Label5 = NewSetLabel(400, 371, 377, 166, "6");
+  Label42->OnMouseDown = [this] { Label42MouseDown(); };
+  Label1->OnMouseDown = [this] { Label1MouseDown(); };
+  Label2->OnMouseDown = [this] { Label2MouseDown(); };
+  Label3->OnMouseDown = [this] { Label3MouseDown(); };
+  Label4->OnMouseDown = [this] { Label4MouseDown(); };
+  Label5->OnMouseDown = [this] { Label5MouseDown(); };
+}
+
+TLabel* TForm3::NewSetLabel(int left, int top, int width, int height, const char* caption) {
+  auto* label = new TLabel(this);
+  label->SetBounds(left, top, width, height);
+  label->Font.Name = "Arial";
+  label->Font.Height = -133;
+  label->Font.Bold = true;
+  label->Font.Color = clWhite;
+  label->Alignment = taCenter;
+  label->Caption = caption;
+  label->setCursor(Qt::PointingHandCursor);
+  return label;
+}
+
+void TForm3::PickSet(TLabel* label, std::uint8_t set) {
+  label->Visible = false;
+  LoadQuestionSet(set);
+  Close();
+}

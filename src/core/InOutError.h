@@ -1,0 +1,26 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+// The input/output exception of the program: an error code and the message that goes with it.
+class EInOutError : public std::runtime_error {
+ public:
+  explicit EInOutError(int code);
+  int ErrorCode;
+};
+
+// The player-facing message for an input/output error code ("File not found", "I/O error 9").
+std::string InOutErrorMessage(int code);
+
+// The input/output error code that means the same as a failed system call's errno.
+int InOutCodeFromErrno(int error);
+
+enum : int {
+  ioFileNotFound = 2,
+  ioInvalidFilename = 3,
+  ioTooManyOpenFiles = 4,
+  ioAccessDenied = 5,
+  ioReadBeyondEnd = 100,
+  ioDiskFull = 101,
+  ioInvalidNumber = 106,
+};

@@ -1,0 +1,196 @@
+#include "SetFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <vector>
+
+#include "InOutError.h"
+#include "TextEncoding.h"
+
+namespace {
+
+constexpr char kCtrlZ = 26;
+constexpr std::size_t kMaxNumberWord = 32;
+
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The text of a set file, read line by line.
+class TSetText {
+ public:
+  explicit TSetText(std::string_view bytes) : text_(bytes.substr(0, bytes.find(kCtrlZ))) {}
+
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  std::string_view Whole() const { return text_; }
+  void Skip(std::size_t count) { pos_ += count; }
+
+  // The rest of the line without its CRs; moves past the line's LF.
+  std::string ReadLine() {
+    const std::string_view line = RestOfLine();
+    std::string out;
+    out.reserve(line.size());
+    std::remove_copy(line.begin(), line.end(), std::back_inserter(out), '\r');
+    return out;
+  }
+
+  void SkipLine() { RestOfLine(); }
+
+  // Skips blanks, control characters and line breaks, then takes the next word.
+  std::string_view ReadNumberWord() {
+    while (!AtEnd() && IsBlankOrControl(text_[pos_])) ++pos_;
+    const std::size_t start = pos_;
+    while (!AtEnd() && pos_ - start < kMaxNumberWord && !IsBlankOrControl(text_[pos_])) ++pos_;
+    return text_.substr(start, pos_ - start);
+  }
+
+ private:
+  std::string_view RestOfLine() {
+    const std::size_t lf = text_.find('\n', pos_);
+    const std::size_t stop = lf == std::string_view::npos ? text_.size() : lf;
+    const std::string_view line = text_.substr(pos_, stop - pos_);
+    pos_ = lf == std::string_view::npos ? text_.size() : lf + 1;
+    return line;
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// Closes the descriptor on every path out of the loader.
+class TFileHandle {
+ public:
+  explicit TFileHandle(int fd) : fd_(fd) {}
+  ~TFileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TFileHandle(const TFileHandle&) = delete;
+  TFileHandle& operator=(const TFileHandle&) = delete;
+  int Get() const { return fd_; }
+  // Closes now and reports a failed close like any other failed step.
+  void Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) throw EInOutError(InOutCodeFromErrno(errno));
+  }
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void ThrowFromErrno() { throw EInOutError(InOutCodeFromErrno(errno)); }
+
+// The exact name where it exists; otherwise the first name in the folder (in byte order) that
+// differs from it only in letter case; otherwise the exact name, whose open then fails.
+std::string FindSetFile(const std::string& folder, const std::string& name) {
+  const std::string exact = folder + "/" + name;
+  struct stat st;
+  if (::lstat(exact.c_str(), &st) == 0 || errno != ENOENT) return exact;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return exact;
+  std::vector<std::string> matches;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (::strcasecmp(entry->d_name, name.c_str()) == 0) matches.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  if (matches.empty()) return exact;
+  return folder + "/" + *std::min_element(matches.begin(), matches.end());
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  // Non-blocking, so that a FIFO without a writer cannot hang the game at open.
+  TFileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.Get() < 0) ThrowFromErrno();
+  struct stat st;
+  if (::fstat(file.Get(), &st) != 0) ThrowFromErrno();
+  // Only a regular file has an end; a directory or a device is no set file.
+  if (!S_ISREG(st.st_mode)) throw EInOutError(ioAccessDenied);
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowFromErrno();
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  file.Close();
+  return bytes;
+}
+
+}  // namespace
+
+TRightAnswerText ParseRightAnswer(std::string_view word) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < word.size() && (word[i] == '+' || word[i] == '-')) negative = word[i++] == '-';
+  bool hex = false;
+  if (i < word.size() && (word[i] == '$' || word[i] == 'x' || word[i] == 'X')) {
+    hex = true;
+    ++i;
+  } else if (i + 1 < word.size() && word[i] == '0' && (word[i + 1] == 'x' || word[i + 1] == 'X')) {
+    hex = true;
+    i += 2;
+  }
+  const std::uint64_t limit = hex ? 0xFFFFFFFFu : (negative ? 0x80000000u : 0x7FFFFFFFu);
+  std::uint64_t value = 0;
+  std::uint32_t wrapped = 0;  // the digits' value modulo 2^32, for the low 8 bits of a bad word
+  bool overflow = false;
+  const std::size_t firstDigit = i;
+  for (; i < word.size(); ++i) {
+    const int digit = hex ? HexDigit(word[i]) : (word[i] >= '0' && word[i] <= '9' ? word[i] - '0' : -1);
+    if (digit < 0) break;
+    const unsigned base = hex ? 16 : 10;
+    wrapped = wrapped * base + static_cast<unsigned>(digit);
+    if (!overflow) {
+      value = value * base + static_cast<unsigned>(digit);
+      overflow = value > limit;
+    }
+  }
+  const bool whole = i > firstDigit && i == word.size() && !overflow;
+  if (!whole) return {false, static_cast<std::uint8_t>(wrapped)};
+  const auto magnitude = static_cast<std::uint32_t>(value);
+  return {true, static_cast<std::uint8_t>(negative ? 0u - magnitude : magnitude)};
+}
+
+void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes) {
+  TSetText text(fileBytes);
+  const bool utf8 = IsValidUtf8(text.Whole());
+  if (utf8 && text.Whole().substr(0, 3) == "\xEF\xBB\xBF") text.Skip(3);
+  auto readText = [&] { return utf8 ? text.ReadLine() : Cp1251ToUtf8(text.ReadLine()); };
+
+  for (int i = 1; i <= QuestionCount && !text.AtEnd(); ++i) {
+    store.Questions[i] = readText();
+    // No word before the end of the file reads as 0 without an error.
+    const std::string_view word = text.ReadNumberWord();
+    const TRightAnswerText number = word.empty() ? TRightAnswerText{true, 0} : ParseRightAnswer(word);
+    store.RightAnswers[i] = number.LowBits;
+    text.SkipLine();
+    if (!number.IsWholeNumber) throw EInOutError(ioInvalidNumber);
+    store.AnswersA[i] = readText();
+    store.AnswersB[i] = readText();
+    store.AnswersC[i] = readText();
+    store.AnswersD[i] = readText();
+  }
+}
+
+std::string SetFileName(std::uint8_t n) { return std::to_string(n) + ".txt"; }
+
+void LoadQuestionSet(TQuestionStore& store, std::uint8_t n, const std::string& folder) {
+  ReadQuestionSet(store, ReadWholeFile(FindSetFile(folder, SetFileName(n))));
+}

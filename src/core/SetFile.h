@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "QuestionStore.h"
+
+// A set file is up to 15 records of six lines: question, number of the right answer (1..4),
+// answers a, b, c and d. Lines end at LF; every CR is left out of the text. A Ctrl-Z ends the
+// file. A file that is valid UTF-8 (a leading byte-order mark is dropped) is read as UTF-8, any
+// other as Windows-1251.
+
+// What a right-answer word reads as: a whole number or not, and the low 8 bits to store.
+struct TRightAnswerText {
+  bool IsWholeNumber;
+  std::uint8_t LowBits;
+};
+
+// Reads one word (at most 32 characters, none of them a blank or control character): an
+// optional sign, then decimal digits within the signed 32-bit range, or "$", "x" or "0x" and
+// hexadecimal digits that fit 32 bits. A word that is no whole number gives the low 8 bits of
+// its leading digits without the sign.
+TRightAnswerText ParseRightAnswer(std::string_view word);
+
+// Reads the records of a set file's bytes into the store, slot 1 upwards.
+// Throws EInOutError(106) after storing the question and the number of a record whose
+// right-answer word is no whole number; its answers and later slots keep their old values.
+void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes);
+
+// The file name of set n: "1.txt" .. "6.txt".
+std::string SetFileName(std::uint8_t n);
+
+// Reads set file n from the folder into the store. Where the exact name is missing, a name
+// that differs only in letter case is used. Throws EInOutError when the file cannot be read
+// (the store is then unchanged) or holds a bad number (see ReadQuestionSet).
+void LoadQuestionSet(TQuestionStore& store, std::uint8_t n, const std::string& folder = ".");

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
+// Windows-1251 (8-bit Cyrillic) to UTF-8. The one byte the code page leaves undefined (0x98)
+// becomes U+FFFD.
+std::string Cp1251ToUtf8(std::string_view bytes);

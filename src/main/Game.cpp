@@ -1,0 +1,87 @@
+#include "Game.h"
+
+#include "Ladder.h"
+#include "SetFile.h"
+#include "SysUtils.h"
+#include "Unit3.h"
+#include "main.h"
+
+TQuestionStore QuestionStore;
+std::int8_t QuestionNo = 0;
+std::int32_t Winnings = 0;
+std::int32_t Guaranteed = 0;
+std::int32_t AtRisk = 0;
+double GameStart = 0;
+
+namespace {
+
+constexpr TColor kHighlight = RGB(255, 192, 128);
+constexpr TColor kRungBackground = RGB(0, 0, 0);
+
+void ShowSums() {
+  Form1->Label3->Caption = IntToStr(Winnings);
+  Form1->Label6->Caption = IntToStr(Guaranteed);
+  Form1->Label8->Caption = IntToStr(AtRisk);
+}
+
+// What every ending does after its text is shown.
+void EndGame(const std::string& text) {
+  Form1->ButtonStartGame->Enabled = true;
+  Form1->LabelQuestion->Caption = text;
+  for (int answer = 1; answer <= 4; ++answer) Form1->AnswerLabel(answer)->Caption = "";
+  for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
+    button->Enabled = false;
+  }
+  GameStart = 0;
+}
+
+}  // namespace
+
+void LoadQuestionSet(std::uint8_t n) { LoadQuestionSet(QuestionStore, n); }
+
+void ShowQuestion() {
+  if (QuestionNo > QuestionCount) return;
+  const int i = QuestionNo;
+  Form1->LabelQuestion->Caption = QuestionStore.Questions[i];
+  Form1->LabelAnswerA->Caption = "a: " + QuestionStore.AnswersA[i];
+  Form1->LabelAnswerB->Caption = "b: " + QuestionStore.AnswersB[i];
+  Form1->LabelAnswerC->Caption = "c: " + QuestionStore.AnswersC[i];
+  Form1->LabelAnswerD->Caption = "d: " + QuestionStore.AnswersD[i];
+}
+
+void UpdateLadder() {
+  const TLadderStep step = LadderStepFor(QuestionNo);
+  if (step.HighlightRung) Form1->PrizeLabel(step.HighlightRung)->Color = kHighlight;
+  if (step.ResetRung) Form1->PrizeLabel(step.ResetRung)->Color = kRungBackground;
+  if (step.SetsSums) {
+    Winnings = step.Winnings;
+    Guaranteed = step.Guaranteed;
+    AtRisk = step.AtRisk;
+    ShowSums();
+  }
+  if (step.Won) EndGame(WonText());
+}
+
+void NextQuestion() {
+  ++QuestionNo;
+  ShowQuestion();
+  UpdateLadder();
+}
+
+void LoseGame() { EndGame(LostText(Guaranteed)); }
+
+void TForm1::ButtonStartGameClick() {
+  Form3->ShowModal();
+  QuestionNo = 0;
+  Winnings = 0;
+  AtRisk = 0;
+  Guaranteed = 0;
+  ShowSums();
+  for (int rung = 1; rung <= 15; ++rung) PrizeLabel(rung)->Color = kRungBackground;
+  ButtonStartGame->Enabled = false;
+  for (TButton* button : {Button1, Button2, Button3, Button4}) button->Enabled = true;
+  NextQuestion();
+  GameStart = Time();
+}
+
+void TForm1::Button4Click() { EndGame(MoneyTakenText(Winnings)); }

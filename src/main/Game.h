@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+#include "QuestionStore.h"
+
+// The question store and the state of the game in progress. They live on the main thread.
+extern TQuestionStore QuestionStore;
+extern std::int8_t QuestionNo;  // 0 before the first question, 1..15 playing, 16 after winning
+extern std::int32_t Winnings;
+extern std::int32_t Guaranteed;
+extern std::int32_t AtRisk;
+extern double GameStart;  // time of day the running game started; 0 when none runs
+
+// Reads set file n ("1.txt" .. "6.txt") of the working folder into the question store.
+void LoadQuestionSet(std::uint8_t n);
+
+// Puts question QuestionNo and its answers on the main window.
+void ShowQuestion();
+// Moves the ladder and the sums to QuestionNo; at 16 the game ends as won.
+void UpdateLadder();
+void NextQuestion();
+// The game ends after a wrong answer, with the guaranteed sum.
+void LoseGame();

@@ -1,0 +1,58 @@
+#include "Application.h"
+
+#include <QScreen>
+#include <cctype>
+
+#include "Form.h"
+
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
+
+namespace {
+TScreen TheScreen;
+}
+
+std::string TitleFromProgramPath(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  name = name.substr(0, name.find('.'));
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    name[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+  }
+  return name;
+}
+
+TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
+  Title = TitleFromProgramPath(argc > 0 ? argv[0] : "");
+  QApplication::setApplicationName(QString::fromStdString(Title));
+  if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+    TheScreen.Width = primary->geometry().width();
+    TheScreen.Height = primary->geometry().height();
+    TheScreen.PixelsPerInch = static_cast<int>(primary->logicalDotsPerInch() + 0.5);
+  }
+  Screen = &TheScreen;
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
+  Application = nullptr;
+}
+
+void TApplication::Adopt(TForm* form) {
+  forms_.push_back(form);
+  if (!MainForm) MainForm = form;
+}
+
+void TApplication::Run() {
+  if (Terminated || !MainForm) return;
+  MainForm->Show();
+  QApplication::exec();
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::Terminate() {
+  Terminated = true;
+  QCoreApplication::quit();
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QPushButton>
+#include <string>
+
+#include "Control.h"
+
+// A push button; "&" in its caption marks the access key. Enter or Space press it when it has
+// the focus.
+class TButton : public QPushButton, public TControl {
+ public:
+  explicit TButton(TForm* form);
+
+  TProperty<std::string> Caption{this};
+
+  QWidget* Widget() override { return this; }
+
+ protected:
+  void Sync() override;
+};

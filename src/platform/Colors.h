@@ -1,0 +1,25 @@
+#pragma once
+#include <QColor>
+#include <cstdint>
+
+// A colour as 0x00BBGGRR, or one of the system colours (high byte 0x80), whose value is looked
+// up whenever it is drawn.
+using TColor = std::uint32_t;
+
+constexpr TColor RGB(int r, int g, int b) {
+  return static_cast<TColor>((r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16);
+}
+
+constexpr TColor clBlack = RGB(0, 0, 0);
+constexpr TColor clWhite = RGB(255, 255, 255);
+constexpr TColor clGreen = RGB(0, 128, 0);
+constexpr TColor clLime = RGB(0, 255, 0);
+constexpr TColor clSilver = RGB(192, 192, 192);
+constexpr TColor clBlue = RGB(0, 0, 255);
+constexpr TColor clNavy = RGB(0, 0, 128);
+
+constexpr TColor clBackground = 0x80000001;             // the desktop
+constexpr TColor clWindowText = 0x80000008;             // text in windows
+constexpr TColor clGradientActiveCaption = 0x8000001B;  // right end of an active title bar
+
+QColor ToQColor(TColor color);

@@ -1,0 +1,31 @@
+#include "Control.h"
+
+#include "Form.h"
+
+TControl::TControl(TForm* form) { form->Controls.push_back(this); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  Left = left;
+  Top = top;
+  Width = width;
+  Height = height;
+}
+
+void TControl::Repaint() { Widget()->repaint(); }
+
+void TControl::PropertyChanged() {
+  if (syncing_) return;
+  syncing_ = true;
+  Sync();
+  syncing_ = false;
+}
+
+void TControl::Sync() {
+  QWidget* w = Widget();
+  w->setGeometry(Left, Top, std::max(0, Width.Get()), std::max(0, Height.Get()));
+  w->setVisible(Visible);
+  w->setEnabled(Enabled);
+  const QFont font = ToQFont(Font);
+  if (w->font() != font) w->setFont(font);
+  w->update();
+}

@@ -1,0 +1,82 @@
+#include "Dialogs.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "Application.h"
+
+namespace {
+
+struct TDialogButton {
+  TMsgDlgButton Button;
+  const char* Caption;
+  QMessageBox::ButtonRole Role;
+  TModalResult Result;
+};
+
+constexpr TDialogButton kButtons[] = {
+    {mbYes, "&Yes", QMessageBox::YesRole, mrYes},
+    {mbNo, "&No", QMessageBox::NoRole, mrNo},
+    {mbOK, "OK", QMessageBox::AcceptRole, mrOk},
+    {mbCancel, "Cancel", QMessageBox::RejectRole, mrCancel},
+};
+
+const char* TitleFor(TMsgDlgType type) {
+  switch (type) {
+    case mtWarning: return "Warning";
+    case mtError: return "Error";
+    case mtInformation: return "Information";
+    case mtConfirmation: return "Confirm";
+  }
+  return "";
+}
+
+QMessageBox::Icon IconFor(TMsgDlgType type) {
+  switch (type) {
+    case mtWarning: return QMessageBox::Warning;
+    case mtError: return QMessageBox::Critical;
+    case mtInformation: return QMessageBox::Information;
+    case mtConfirmation: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// Without a parent the box is centred on the screen, as it should be.
+int RunMessageBox(const std::string& title, const std::string& message, QMessageBox::Icon icon,
+                  int buttons) {
+  QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(message));
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setTextFormat(Qt::PlainText);
+  std::vector<std::pair<QAbstractButton*, TModalResult>> added;
+  QPushButton* escape = nullptr;
+  for (const TDialogButton& b : kButtons) {
+    if (!(buttons & b.Button)) continue;
+    QPushButton* button = box.addButton(QString::fromUtf8(b.Caption), b.Role);
+    if (added.empty()) box.setDefaultButton(button);
+    if (b.Button == mbNo || b.Button == mbCancel || (b.Button == mbOK && !escape)) escape = button;
+    added.emplace_back(button, b.Result);
+  }
+  box.setEscapeButton(escape);
+  box.exec();
+  for (const auto& [button, result] : added) {
+    if (box.clickedButton() == button) return result;
+  }
+  return mrCancel;
+}
+
+}  // namespace
+
+int MessageDlg(const std::string& message, TMsgDlgType type, int buttons, int /*helpContext*/) {
+  return RunMessageBox(TitleFor(type), message, IconFor(type), buttons);
+}
+
+std::string ErrorBoxText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
+void ShowErrorBox(const std::string& message) {
+  RunMessageBox(Application ? Application->Title : std::string(), ErrorBoxText(message),
+                QMessageBox::Critical, mbOK);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
+
+// Buttons of a message dialog, combined with |.
+enum TMsgDlgButton : int { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8 };
+
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+// A modal message box centred on the screen, titled after its type ("Confirm" for a
+// confirmation), with the type's icon. The first button is the default; Esc and the close box
+// answer No or Cancel. Returns the button pressed.
+int MessageDlg(const std::string& message, TMsgDlgType type, int buttons, int helpContext);
+
+// The message as the error box shows it: a full stop is added after a letter or a digit.
+std::string ErrorBoxText(const std::string& message);
+
+// The box an exception ends in: stop icon, OK, the application's title as caption.
+void ShowErrorBox(const std::string& message);

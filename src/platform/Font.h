@@ -1,0 +1,25 @@
+#pragma once
+#include <QFont>
+#include <string>
+
+#include "Colors.h"
+#include "Property.h"
+
+// A control's font. A negative Height is the character height in pixels; 0 is the default.
+struct TFont {
+  explicit TFont(TPropertyOwner* owner) : Name(owner, "MS Sans Serif"), Height(owner, -11),
+                                          Bold(owner, false), Color(owner, clWindowText) {}
+  TProperty<std::string> Name;
+  TProperty<int> Height;
+  TProperty<bool> Bold;
+  TProperty<TColor> Color;
+
+  void Assign(const TFont& other) {
+    Name = other.Name;
+    Height = other.Height;
+    Bold = other.Bold;
+    Color = other.Color;
+  }
+};
+
+QFont ToQFont(const TFont& font);

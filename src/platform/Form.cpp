@@ -1,0 +1,83 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPainter>
+#include <QScreen>
+
+#include "Guard.h"
+
+TForm::TForm() : QWidget(nullptr) { PropertyChanged(); }
+
+TForm::~TForm() = default;
+
+void TForm::PropertyChanged() {
+  setWindowTitle(QString::fromStdString(Caption));
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (BorderIcons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (BorderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+  if (BorderIcons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+  if (windowFlags() != flags) setWindowFlags(flags);
+  const QSize client(ClientWidth, ClientHeight);
+  // A single border cannot be dragged to another size; a maximised window still fills the screen.
+  if (BorderStyle == bsSingle && WindowState != wsMaximized) {
+    setFixedSize(client);
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (WindowState != wsMaximized) resize(client);
+  }
+  const QFont font = ToQFont(Font);
+  for (TControl* control : Controls) {
+    if (control->ParentFont) control->Font.Assign(Font);
+  }
+  if (this->font() != font) setFont(font);
+  update();
+}
+
+void TForm::Place() {
+  const QRect desktop = screen()->availableGeometry();
+  if (WindowState == wsMaximized) {
+    // Without a window manager nothing maximises a window, so it takes the desktop itself.
+    setGeometry(desktop);
+    setWindowState(Qt::WindowMaximized);
+  } else if (Position == poScreenCenter) {
+    move(desktop.center() - QPoint(ClientWidth / 2, ClientHeight / 2));
+  }
+}
+
+void TForm::Show() {
+  if (!isVisible()) Place();
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm::Hide() { hide(); }
+
+int TForm::ShowModal() {
+  ModalResult = mrNone;
+  setWindowModality(Qt::ApplicationModal);
+  Show();
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  loop.exec(QEventLoop::DialogExec);
+  modalLoop_ = nullptr;
+  hide();
+  setWindowModality(Qt::NonModal);
+  if (ModalResult == mrNone) ModalResult = mrCancel;
+  return ModalResult;
+}
+
+void TForm::Close() { close(); }
+
+void TForm::closeEvent(QCloseEvent* event) {
+  if (!RunGuarded([this] { FormClose(); })) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (modalLoop_) modalLoop_->quit();
+}
+
+void TForm::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), ToQColor(Color)); }

@@ -1,0 +1,55 @@
+#pragma once
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "Control.h"
+#include "Dialogs.h"
+
+enum TBorderStyle { bsSingle, bsSizeable };
+enum TBorderIcon : int { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+enum TPosition { poDesigned, poScreenCenter };
+enum TWindowState { wsNormal, wsMaximized };
+
+class QEventLoop;
+
+// A window. Its controls are placed in pixels of its client area, with no layouts.
+class TForm : public QWidget, public TPropertyOwner {
+ public:
+  TForm();
+  ~TForm() override;
+
+  TProperty<std::string> Caption{this};
+  TProperty<int> ClientWidth{this};
+  TProperty<int> ClientHeight{this};
+  TProperty<TColor> Color{this, clBackground};
+  TFont Font{this};
+  TProperty<TBorderStyle> BorderStyle{this, bsSizeable};
+  TProperty<int> BorderIcons{this, biSystemMenu | biMinimize | biMaximize};
+  TPosition Position = poDesigned;
+  TWindowState WindowState = wsNormal;
+
+  // In creation order, which is also the painting order.
+  std::vector<TControl*> Controls;
+
+  void Show();
+  void Hide();
+  // Shows the window over all others and returns when it is closed.
+  int ShowModal();
+  // Asks to close: FormClose may keep the window open by Abort().
+  void Close();
+  int ModalResult = mrNone;
+
+  void PropertyChanged() override;
+
+ protected:
+  // Runs before the window closes by any means; Abort() keeps it open.
+  virtual void FormClose() {}
+
+  void closeEvent(QCloseEvent*) override;
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  void Place();
+  QEventLoop* modalLoop_ = nullptr;
+};

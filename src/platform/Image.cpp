@@ -1,0 +1,19 @@
+#include "Image.h"
+
+#include "Form.h"
+
+#include <QPainter>
+
+TImage::TImage(TForm* form) : QWidget(form), TControl(form) { ParentFont = true; }
+
+void TImage::LoadPicture(const QString& path) {
+  picture_.load(path);
+  update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(rect(), picture_);
+}

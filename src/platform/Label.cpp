@@ -1,0 +1,47 @@
+#include "Label.h"
+
+#include "Form.h"
+
+#include <QPainter>
+
+#include "AccessKey.h"
+#include "Guard.h"
+
+TLabel::TLabel(TForm* form) : QWidget(form), TControl(form) {
+  Font.Color = clBlack;
+  setAccessibleName(QString());
+}
+
+int TLabel::TextFlags() const {
+  int flags = Qt::AlignTop | Qt::TextShowMnemonic;
+  switch (Alignment.Get()) {
+    case taLeftJustify: flags |= Qt::AlignLeft; break;
+    case taRightJustify: flags |= Qt::AlignRight; break;
+    case taCenter: flags |= Qt::AlignHCenter; break;
+  }
+  if (WordWrap) flags |= Qt::TextWordWrap;
+  return flags;
+}
+
+void TLabel::Sync() {
+  if (AutoSize) {
+    const QSize fit = QFontMetrics(ToQFont(Font))
+                          .size(Qt::TextShowMnemonic, QString::fromStdString(Caption));
+    if (Alignment == taRightJustify) Left = Left + Width - fit.width();
+    Width = fit.width();
+    Height = fit.height();
+  }
+  setAttribute(Qt::WA_OpaquePaintEvent, !Transparent);
+  const QString shown = QString::fromStdString(WithoutAccessKeys(Caption.Get()));
+  if (accessibleName() != shown) setAccessibleName(shown);
+  TControl::Sync();
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!Transparent) painter.fillRect(rect(), ToQColor(Color));
+  painter.setPen(ToQColor(Font.Color));
+  painter.drawText(rect(), TextFlags(), QString::fromStdString(Caption));
+}
+
+void TLabel::mousePressEvent(QMouseEvent*) { RunGuarded(OnMouseDown); }

@@ -1,0 +1,33 @@
+#pragma once
+#include <QWidget>
+#include <string>
+
+#include "Control.h"
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// A caption drawn from its top edge, aligned, wrapped where asked and cut off at the edges.
+// "&" marks an access key. A transparent label draws only its text over what lies beneath.
+// Screen readers read its caption as shown.
+class TLabel : public QWidget, public TControl {
+ public:
+  explicit TLabel(TForm* form);
+
+  TProperty<std::string> Caption{this};
+  TProperty<TColor> Color{this, clBackground};
+  TProperty<TAlignment> Alignment{this, taLeftJustify};
+  TProperty<bool> WordWrap{this, false};
+  TProperty<bool> Transparent{this, true};
+  // Fits the label to its caption; a right-aligned label keeps its right edge.
+  TProperty<bool> AutoSize{this, false};
+
+  QWidget* Widget() override { return this; }
+
+ protected:
+  void Sync() override;
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+
+ private:
+  int TextFlags() const;
+};
