@@ -6,31 +6,45 @@ EInOutError::EInOutError(int code) : std::runtime_error(InOutErrorMessage(code))
 
 std::string InOutErrorMessage(int code) {
   switch (code) {
-    case ioFileNotFound: return "File not found";
-    case ioInvalidFilename: return "Invalid filename";
-    case ioTooManyOpenFiles: return "Too many open files";
-    case ioAccessDenied: return "File access denied";
-    case ioReadBeyondEnd: return "Read beyond end of file";
-    case ioDiskFull: return "Disk full";
-    case ioInvalidNumber: return "Invalid numeric input";
-    default: return "I/O error " + std::to_string(code);
+    case ioFileNotFound:
+      return "File not found";
+    case ioInvalidFilename:
+      return "Invalid filename";
+    case ioTooManyOpenFiles:
+      return "Too many open files";
+    case ioAccessDenied:
+      return "File access denied";
+    case ioReadBeyondEnd:
+      return "Read beyond end of file";
+    case ioDiskFull:
+      return "Disk full";
+    case ioInvalidNumber:
+      return "Invalid numeric input";
+    default:
+      return "I/O error " + std::to_string(code);
   }
 }
 
 int InOutCodeFromErrno(int error) {
   switch (error) {
-    case ENOENT: return ioFileNotFound;
+    case ENOENT:
+      return ioFileNotFound;
     case EACCES:
     case EPERM:
-    case EISDIR: return ioAccessDenied;
+    case EISDIR:
+      return ioAccessDenied;
     case ENAMETOOLONG:
     case EINVAL:
     case ENOTDIR:
-    case ELOOP: return ioInvalidFilename;
+    case ELOOP:
+      return ioInvalidFilename;
     case EMFILE:
-    case ENFILE: return ioTooManyOpenFiles;
+    case ENFILE:
+      return ioTooManyOpenFiles;
     case ENOSPC:
-    case EDQUOT: return ioDiskFull;
-    default: return error;
+    case EDQUOT:
+      return ioDiskFull;
+    default:
+      return error;
   }
 }

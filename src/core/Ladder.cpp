@@ -2,10 +2,10 @@
 
 namespace {
 
-constexpr const char* kCaptions[15] = {"100",    "200",    "300",     "500",     "1 000",
-                                       "2 000",  "4 000",  "8 000",   "16 000",  "32 000",
+constexpr const char* kCaptions[15] = {"100",    "200",     "300",     "500",     "1 000",
+                                       "2 000",  "4 000",   "8 000",   "16 000",  "32 000",
                                        "64 000", "125 000", "250 000", "500 000", "1 000 000"};
-constexpr std::int32_t kPrizes[15] = {100,   200,   300,    500,    1000,   2000,   4000,   8000,
+constexpr std::int32_t kPrizes[15] = {100,   200,   300,   500,    1000,   2000,   4000,   8000,
                                       16000, 32000, 64000, 125000, 250000, 500000, 1000000};
 
 // The sum kept after a wrong answer once `rungsWon` questions have been answered.
@@ -17,9 +17,13 @@ std::int32_t GuaranteedAfter(int rungsWon) {
 
 }  // namespace
 
-const char* PrizeCaption(int rung) { return rung >= 1 && rung <= 15 ? kCaptions[rung - 1] : ""; }
+const char* PrizeCaption(int rung) {
+  return rung >= 1 && rung <= 15 ? kCaptions[rung - 1] : "";
+}
 
-bool IsMilestoneRung(int rung) { return rung == 5 || rung == 10 || rung == 15; }
+bool IsMilestoneRung(int rung) {
+  return rung == 5 || rung == 10 || rung == 15;
+}
 
 TLadderStep LadderStepFor(int k) {
   TLadderStep step;
@@ -43,7 +47,9 @@ TLadderStep LadderStepFor(int k) {
   return step;
 }
 
-std::string WonText() { return "Поздравляем!!! Вы выиграли !!!"; }
+std::string WonText() {
+  return "Поздравляем!!! Вы выиграли !!!";
+}
 
 std::string MoneyTakenText(std::int32_t winnings) {
   return "Поздравляем!!! Вы выиграли " + std::to_string(winnings) + " рублей !!!";

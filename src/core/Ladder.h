@@ -13,13 +13,13 @@ bool IsMilestoneRung(int rung);
 
 // What entering question k (the new QuestionNo) does to the ladder and the sums.
 struct TLadderStep {
-  int HighlightRung = 0;   // 0: none
-  int ResetRung = 0;       // 0: none
-  bool SetsSums = false;   // false: Winnings, Guaranteed and AtRisk stay as they are
+  int HighlightRung = 0;  // 0: none
+  int ResetRung = 0;      // 0: none
+  bool SetsSums = false;  // false: Winnings, Guaranteed and AtRisk stay as they are
   std::int32_t Winnings = 0;
   std::int32_t Guaranteed = 0;
   std::int32_t AtRisk = 0;
-  bool Won = false;        // k = 16: the top prize is won and the game ends
+  bool Won = false;  // k = 16: the top prize is won and the game ends
 };
 TLadderStep LadderStepFor(int k);
 

@@ -19,7 +19,9 @@ namespace {
 constexpr char kCtrlZ = 26;
 constexpr std::size_t kMaxNumberWord = 32;
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlankOrControl(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -90,7 +92,9 @@ class TFileHandle {
   int fd_;
 };
 
-[[noreturn]] void ThrowFromErrno() { throw EInOutError(InOutCodeFromErrno(errno)); }
+[[noreturn]] void ThrowFromErrno() {
+  throw EInOutError(InOutCodeFromErrno(errno));
+}
 
 // The exact name where it exists; otherwise the first name in the folder (in byte order) that
 // differs from it only in letter case; otherwise the exact name, whose open then fails.
@@ -153,7 +157,8 @@ TRightAnswerText ParseRightAnswer(std::string_view word) {
   bool overflow = false;
   const std::size_t firstDigit = i;
   for (; i < word.size(); ++i) {
-    const int digit = hex ? HexDigit(word[i]) : (word[i] >= '0' && word[i] <= '9' ? word[i] - '0' : -1);
+    const int digit =
+        hex ? HexDigit(word[i]) : (word[i] >= '0' && word[i] <= '9' ? word[i] - '0' : -1);
     if (digit < 0) break;
     const unsigned base = hex ? 16 : 10;
     wrapped = wrapped * base + static_cast<unsigned>(digit);
@@ -178,7 +183,8 @@ void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes) {
     store.Questions[i] = readText();
     // No word before the end of the file reads as 0 without an error.
     const std::string_view word = text.ReadNumberWord();
-    const TRightAnswerText number = word.empty() ? TRightAnswerText{true, 0} : ParseRightAnswer(word);
+    const TRightAnswerText number =
+        word.empty() ? TRightAnswerText{true, 0} : ParseRightAnswer(word);
     store.RightAnswers[i] = number.LowBits;
     text.SkipLine();
     if (!number.IsWholeNumber) throw EInOutError(ioInvalidNumber);
@@ -189,7 +195,9 @@ void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes) {
   }
 }
 
-std::string SetFileName(std::uint8_t n) { return std::to_string(n) + ".txt"; }
+std::string SetFileName(std::uint8_t n) {
+  return std::to_string(n) + ".txt";
+}
 
 void LoadQuestionSet(TQuestionStore& store, std::uint8_t n, const std::string& folder) {
   ReadQuestionSet(store, ReadWholeFile(FindSetFile(folder, SetFileName(n))));

@@ -37,7 +37,9 @@ void EndGame(const std::string& text) {
 
 }  // namespace
 
-void LoadQuestionSet(std::uint8_t n) { LoadQuestionSet(QuestionStore, n); }
+void LoadQuestionSet(std::uint8_t n) {
+  LoadQuestionSet(QuestionStore, n);
+}
 
 void ShowQuestion() {
   if (QuestionNo > QuestionCount) return;
@@ -68,7 +70,9 @@ void NextQuestion() {
   UpdateLadder();
 }
 
-void LoseGame() { EndGame(LostText(Guaranteed)); }
+void LoseGame() {
+  EndGame(LostText(Guaranteed));
+}
 
 void TForm1::ButtonStartGameClick() {
   Form3->ShowModal();
@@ -84,4 +88,6 @@ void TForm1::ButtonStartGameClick() {
   GameStart = Time();
 }
 
-void TForm1::Button4Click() { EndGame(MoneyTakenText(Winnings)); }
+void TForm1::Button4Click() {
+  EndGame(MoneyTakenText(Winnings));
+}

@@ -1,6 +1,6 @@
 #include "Application.h"
-#include "Guard.h"
 #include "Game.h"
+#include "Guard.h"
 #include "Ladder.h"
 #include "SysUtils.h"
 #include "main.h"
@@ -73,13 +73,12 @@ void TForm1::CreateControls() {
   Label3->AutoSize = true;
   Label4 = NewLabel(8, 56, 153, 22, "Вы заработали:", -19, true, taLeftJustify);
   Label4->AutoSize = true;
-  Label5 = NewLabel(8, 136, 185, 41, "При неверном ответе у вас останется:", -16, true,
-                    taLeftJustify);
+  Label5 =
+      NewLabel(8, 136, 185, 41, "При неверном ответе у вас останется:", -16, true, taLeftJustify);
   Label5->WordWrap = true;
   Label6 = NewLabel(182, 184, 12, 24, "0", -21, true, taRightJustify);
   Label6->AutoSize = true;
-  Label7 = NewLabel(8, 216, 185, 41, "При неверном ответе вы потеряете:", -16, true,
-                    taLeftJustify);
+  Label7 = NewLabel(8, 216, 185, 41, "При неверном ответе вы потеряете:", -16, true, taLeftJustify);
   Label7->WordWrap = true;
   Label8 = NewLabel(179, 264, 15, 32, "0", -27, true, taRightJustify);
   Label8->AutoSize = true;
@@ -133,18 +132,18 @@ void TForm1::CreateControls() {
 
 void TForm1::CreateLadder() {
   static TLabel* TForm1::*const kNumberLabels[kRungs + 1] = {
-      nullptr,          &TForm1::Label10, &TForm1::Label11, &TForm1::Label12, &TForm1::Label13,
-      &TForm1::Label14, &TForm1::Label15, &TForm1::Label16, &TForm1::Label17, &TForm1::Label18,
-      &TForm1::Label19, &TForm1::Label20, &TForm1::Label21, &TForm1::Label22, &TForm1::Label23,
-      &TForm1::Label24};
+      nullptr,          &TForm1::Label10, &TForm1::Label11, &TForm1::Label12,
+      &TForm1::Label13, &TForm1::Label14, &TForm1::Label15, &TForm1::Label16,
+      &TForm1::Label17, &TForm1::Label18, &TForm1::Label19, &TForm1::Label20,
+      &TForm1::Label21, &TForm1::Label22, &TForm1::Label23, &TForm1::Label24};
   static TLabel* TForm1::*const kPrizeLabels[kRungs + 1] = {
-      nullptr,          &TForm1::Label25, &TForm1::Label26, &TForm1::Label27, &TForm1::Label28,
-      &TForm1::Label29, &TForm1::Label30, &TForm1::Label31, &TForm1::Label32, &TForm1::Label33,
-      &TForm1::Label34, &TForm1::Label35, &TForm1::Label36, &TForm1::Label37, &TForm1::Label38,
-      &TForm1::Label39};
+      nullptr,          &TForm1::Label25, &TForm1::Label26, &TForm1::Label27,
+      &TForm1::Label28, &TForm1::Label29, &TForm1::Label30, &TForm1::Label31,
+      &TForm1::Label32, &TForm1::Label33, &TForm1::Label34, &TForm1::Label35,
+      &TForm1::Label36, &TForm1::Label37, &TForm1::Label38, &TForm1::Label39};
   for (int k = 1; k <= kRungs; ++k) {
-    TLabel* number = NewLabel(616, kTopOfRung1 - kRungPitch * k, 25, 25,
-                              std::to_string(k).c_str(), -16, false, taCenter);
+    TLabel* number = NewLabel(616, kTopOfRung1 - kRungPitch * k, 25, 25, std::to_string(k).c_str(),
+                              -16, false, taCenter);
     number->Font.Color = clWhite;
     number->Color = clBlack;
     number->WordWrap = true;

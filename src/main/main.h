@@ -19,10 +19,10 @@ class TForm1 : public TForm {
   TLabel* LabelQuestion;
   TShape *Shape12, *Shape13, *Shape14, *Shape15;  // answer frames a..d
   TLabel *LabelAnswerA, *LabelAnswerB, *LabelAnswerC, *LabelAnswerD;
-  TLabel *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17,
-      *Label18, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24;  // rung numbers
-  TLabel *Label25, *Label26, *Label27, *Label28, *Label29, *Label30, *Label31, *Label32,
-      *Label33, *Label34, *Label35, *Label36, *Label37, *Label38, *Label39;  // prizes
+  TLabel *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18,
+      *Label19, *Label20, *Label21, *Label22, *Label23, *Label24;  // rung numbers
+  TLabel *Label25, *Label26, *Label27, *Label28, *Label29, *Label30, *Label31, *Label32, *Label33,
+      *Label34, *Label35, *Label36, *Label37, *Label38, *Label39;  // prizes
   TLabel *Label1, *Label2, *Label40;  // clock, time since the start, its caption
   TImage* Image1;
   TLabel *Label41, *Label42, *Label43, *Label44;  // credits

@@ -2,7 +2,9 @@
 
 #include "Form.h"
 
-TControl::TControl(TForm* form) { form->Controls.push_back(this); }
+TControl::TControl(TForm* form) {
+  form->Controls.push_back(this);
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   Left = left;
@@ -11,7 +13,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Height = height;
 }
 
-void TControl::Repaint() { Widget()->repaint(); }
+void TControl::Repaint() {
+  Widget()->repaint();
+}
 
 void TControl::PropertyChanged() {
   if (syncing_) return;

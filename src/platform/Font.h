@@ -7,8 +7,11 @@
 
 // A control's font. A negative Height is the character height in pixels; 0 is the default.
 struct TFont {
-  explicit TFont(TPropertyOwner* owner) : Name(owner, "MS Sans Serif"), Height(owner, -11),
-                                          Bold(owner, false), Color(owner, clWindowText) {}
+  explicit TFont(TPropertyOwner* owner)
+      : Name(owner, "MS Sans Serif"),
+        Height(owner, -11),
+        Bold(owner, false),
+        Color(owner, clWindowText) {}
   TProperty<std::string> Name;
   TProperty<int> Height;
   TProperty<bool> Bold;

@@ -7,7 +7,9 @@
 
 #include "Guard.h"
 
-TForm::TForm() : QWidget(nullptr) { PropertyChanged(); }
+TForm::TForm() : QWidget(nullptr) {
+  PropertyChanged();
+}
 
 TForm::~TForm() = default;
 
@@ -53,7 +55,9 @@ void TForm::Show() {
   activateWindow();
 }
 
-void TForm::Hide() { hide(); }
+void TForm::Hide() {
+  hide();
+}
 
 int TForm::ShowModal() {
   ModalResult = mrNone;
@@ -69,7 +73,9 @@ int TForm::ShowModal() {
   return ModalResult;
 }
 
-void TForm::Close() { close(); }
+void TForm::Close() {
+  close();
+}
 
 void TForm::closeEvent(QCloseEvent* event) {
   if (!RunGuarded([this] { FormClose(); })) {
@@ -80,4 +86,6 @@ void TForm::closeEvent(QCloseEvent* event) {
   if (modalLoop_) modalLoop_->quit();
 }
 
-void TForm::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), ToQColor(Color)); }
+void TForm::paintEvent(QPaintEvent*) {
+  QPainter(this).fillRect(rect(), ToQColor(Color));
+}

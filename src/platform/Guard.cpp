@@ -2,7 +2,9 @@
 
 #include "Dialogs.h"
 
-void Abort() { throw EAbort(); }
+void Abort() {
+  throw EAbort();
+}
 
 bool RunGuarded(const std::function<void()>& handler) noexcept {
   try {

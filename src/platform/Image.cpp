@@ -4,7 +4,9 @@
 
 #include <QPainter>
 
-TImage::TImage(TForm* form) : QWidget(form), TControl(form) { ParentFont = true; }
+TImage::TImage(TForm* form) : QWidget(form), TControl(form) {
+  ParentFont = true;
+}
 
 void TImage::LoadPicture(const QString& path) {
   picture_.load(path);

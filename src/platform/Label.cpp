@@ -15,9 +15,15 @@ TLabel::TLabel(TForm* form) : QWidget(form), TControl(form) {
 int TLabel::TextFlags() const {
   int flags = Qt::AlignTop | Qt::TextShowMnemonic;
   switch (Alignment.Get()) {
-    case taLeftJustify: flags |= Qt::AlignLeft; break;
-    case taRightJustify: flags |= Qt::AlignRight; break;
-    case taCenter: flags |= Qt::AlignHCenter; break;
+    case taLeftJustify:
+      flags |= Qt::AlignLeft;
+      break;
+    case taRightJustify:
+      flags |= Qt::AlignRight;
+      break;
+    case taCenter:
+      flags |= Qt::AlignHCenter;
+      break;
   }
   if (WordWrap) flags |= Qt::TextWordWrap;
   return flags;
@@ -25,8 +31,8 @@ int TLabel::TextFlags() const {
 
 void TLabel::Sync() {
   if (AutoSize) {
-    const QSize fit = QFontMetrics(ToQFont(Font))
-                          .size(Qt::TextShowMnemonic, QString::fromStdString(Caption));
+    const QSize fit =
+        QFontMetrics(ToQFont(Font)).size(Qt::TextShowMnemonic, QString::fromStdString(Caption));
     if (Alignment == taRightJustify) Left = Left + Width - fit.width();
     Width = fit.width();
     Height = fit.height();
@@ -44,4 +50,6 @@ void TLabel::paintEvent(QPaintEvent*) {
   painter.drawText(rect(), TextFlags(), QString::fromStdString(Caption));
 }
 
-void TLabel::mousePressEvent(QMouseEvent*) { RunGuarded(OnMouseDown); }
+void TLabel::mousePressEvent(QMouseEvent*) {
+  RunGuarded(OnMouseDown);
+}

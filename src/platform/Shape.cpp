@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-TShape::TShape(TForm* form) : QWidget(form), TControl(form) { ParentFont = true; }
+TShape::TShape(TForm* form) : QWidget(form), TControl(form) {
+  ParentFont = true;
+}
 
 void TShape::paintEvent(QPaintEvent*) {
   const int pen = std::max(1, Pen.Width.Get());
@@ -21,9 +23,9 @@ void TShape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QColor penColor = ToQColor(Pen.Color), brushColor = ToQColor(Brush.Color);
   if (Shape == stRectangle) {
-    painter.fillRect(QRect(QPoint(left - outside, top - outside),
-                           QPoint(right + outside, bottom + outside)),
-                     penColor);
+    painter.fillRect(
+        QRect(QPoint(left - outside, top - outside), QPoint(right + outside, bottom + outside)),
+        penColor);
     painter.fillRect(QRect(QPoint(left + inside + 1, top + inside + 1),
                            QPoint(right - inside - 1, bottom - inside - 1)),
                      brushColor);
