@@ -2,14 +2,29 @@
 
 #include "Form.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "AccessKey.h"
 #include "Guard.h"
 
+namespace {
+
+// Screen readers meet a label as static text that reads as shown.
+QAccessibleInterface* LabelAccessibility(const QString&, QObject* object) {
+  if (auto* label = dynamic_cast<TLabel*>(object)) {
+    return new QAccessibleWidget(label, QAccessible::StaticText);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 TLabel::TLabel(TForm* form) : QWidget(form), TControl(form) {
+  static const bool accessibilityInstalled =
+      (QAccessible::installFactory(LabelAccessibility), true);
+  (void)accessibilityInstalled;
   Font.Color = clBlack;
-  setAccessibleName(QString());
 }
 
 int TLabel::TextFlags() const {

@@ -1,0 +1,155 @@
+#include <QAccessible>
+#include <QTest>
+
+#include "GameWindow.h"
+#include "Unit3.h"
+#include "main.h"
+
+namespace {
+
+enum TFit { Fixed, RightEdgeFixed, LeftEdgeFixed };
+
+struct TPlace {
+  const char* Name;
+  TControl* (*Control)();
+  int Left, Top, Width, Height;
+  int FontPixels;  // 0: no font of its own to check
+  bool Bold;
+  TColor FontColor;
+  TFit Fit;
+};
+
+#define AT(name) #name, []() -> TControl* { return Form1->name; }
+const TColor kCyan = RGB(128, 255, 255), kGrey = RGB(224, 224, 224), kYellow = RGB(255, 255, 128);
+
+const TPlace kLayout[] = {
+    {AT(Shape1), 200, 0, 3, 569, 0, false, 0, Fixed},
+    {AT(Shape2), 600, -3, 3, 569, 0, false, 0, Fixed},
+    {AT(Shape7), 0, 450, 600, 3, 0, false, 0, Fixed},
+    {AT(Shape9), 203, 522, 397, 3, 0, false, 0, Fixed},
+    {AT(Label3), 176, 88, 15, 32, 27, true, kCyan, RightEdgeFixed},
+    {AT(Label4), 8, 56, 153, 22, 19, true, kCyan, LeftEdgeFixed},
+    {AT(Label5), 8, 136, 185, 41, 16, true, kGrey, Fixed},
+    {AT(Label6), 182, 184, 12, 24, 21, true, kGrey, RightEdgeFixed},
+    {AT(Label7), 8, 216, 185, 41, 16, true, kYellow, Fixed},
+    {AT(Label8), 179, 264, 15, 32, 27, true, kYellow, RightEdgeFixed},
+    {AT(Label9), 208, 456, 385, 19, 16, true, RGB(168, 192, 255), Fixed},
+    {AT(Shape11), 208, 160, 385, 137, 0, false, 0, Fixed},
+    {AT(LabelQuestion), 224, 168, 353, 121, 19, false, clWhite, Fixed},
+    {AT(Shape15), 408, 384, 177, 57, 0, false, 0, Fixed},
+    {AT(LabelAnswerA), 224, 328, 161, 33, 16, false, clWhite, Fixed},
+    {AT(LabelAnswerD), 416, 400, 161, 33, 16, false, clWhite, Fixed},
+    {AT(Label10), 616, 480, 25, 25, 16, false, clWhite, Fixed},
+    {AT(Label24), 616, 32, 25, 25, 16, false, clWhite, Fixed},
+    {AT(Label25), 656, 480, 113, 25, 16, false, clWhite, Fixed},
+    {AT(Label29), 656, 352, 113, 25, 19, true, clWhite, Fixed},
+    {AT(Label30), 656, 320, 113, 25, 16, false, clWhite, Fixed},
+    {AT(Label39), 656, 32, 113, 25, 19, true, clWhite, Fixed},
+    {AT(Label1), 8, 8, 185, 33, 32, true, kCyan, Fixed},
+    {AT(Label2), 8, 488, 185, 33, 32, false, clWindowText, Fixed},
+    {AT(Label40), 8, 461, 185, 20, 16, true, clWindowText, Fixed},
+    {AT(Image1), 208, 8, 385, 137, 0, false, 0, Fixed},
+    {AT(Label42), 8, 344, 185, 97, 67, true, clGradientActiveCaption, Fixed},
+    {AT(Label43), 8, 544, 185, 22, 13, true, clNavy, Fixed},
+    {AT(Button1), 216, 488, 113, 25, 11, false, 0, Fixed},
+    {AT(ButtonStartGame), 344, 536, 113, 25, 11, false, 0, Fixed},
+    {AT(Button4), 640, 536, 113, 25, 11, false, 0, Fixed},
+};
+
+using MainWindow = GameWindow;
+
+TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
+  for (const TPlace& p : kLayout) {
+    SCOPED_TRACE(p.Name);
+    TControl* control = p.Control();
+    const QRect box = control->Widget()->geometry();
+    EXPECT_EQ(box.top(), p.Top);
+    if (p.Fit != RightEdgeFixed) {
+      EXPECT_EQ(box.left(), p.Left);
+    }
+    if (p.Fit != LeftEdgeFixed) {
+      EXPECT_EQ(box.left() + box.width(), p.Left + p.Width);
+    }
+    if (p.Fit == Fixed) {
+      EXPECT_EQ(box.size(), QSize(p.Width, p.Height));
+    }
+    if (p.FontPixels) {
+      EXPECT_EQ(control->Widget()->font().pixelSize(), p.FontPixels);
+      EXPECT_EQ(control->Widget()->font().bold(), p.Bold);
+      if (p.FontColor) {
+        EXPECT_EQ(control->Font.Color.Get(), p.FontColor);
+      }
+    }
+  }
+}
+
+TEST_F(MainWindow, WindowIsTheGamesOwn) {
+  EXPECT_EQ(Form1->windowTitle().toStdString(), "Игра \"Сотнелов\"");
+  EXPECT_EQ(Form1->Caption.Get(), "Игра \"Сотнелов\"");
+  EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(Form1->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(Form1->PrizeLabel(6), Form1->Label30);
+}
+
+TEST_F(MainWindow, PaintsDividersFramesAndLadder) {
+  const QColor black(0, 0, 0), white(255, 255, 255), teal = ToQColor(clBackground);
+  struct {
+    const char* What;
+    int X, Y;
+    QColor Color;
+  } const pixels[] = {
+      {"divider's left black line", 200, 20, black},
+      {"divider's white middle", 201, 20, white},
+      {"divider's right black line", 202, 20, black},
+      {"horizontal divider drawn over the vertical one", 201, 451, white},
+      {"answer frame's rounded corner leaves the background", 216, 312, teal},
+      {"answer frame's outline at the top edge", 300, 312, white},
+      {"answer frame's outline is three pixels wide", 300, 314, white},
+      {"answer frame's black inside", 300, 315, black},
+      {"question frame's black inside", 400, 297 - 5, black},
+      {"prize label is opaque", 659, 482, black},
+      {"rung number is transparent", 617, 482, teal},
+  };
+  const QImage shot = Form1->grab().toImage();
+  for (const auto& p : pixels) EXPECT_EQ(shot.pixelColor(p.X, p.Y), p.Color) << p.What;
+}
+
+TEST_F(MainWindow, StartsWithOnlyStartGameUsable) {
+  for (TLabel* answer :
+       {Form1->LabelAnswerA, Form1->LabelAnswerB, Form1->LabelAnswerC, Form1->LabelAnswerD}) {
+    EXPECT_EQ(answer->Caption.Get(), "");
+  }
+  for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
+    EXPECT_FALSE(button->isEnabled());
+  }
+  EXPECT_TRUE(Form1->ButtonStartGame->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), Form1->ButtonStartGame);
+  EXPECT_EQ(Form1->Label2->Caption.Get(), "0:00:00");
+  EXPECT_FALSE(Form1->Label1->Caption.Get().empty());
+}
+
+TEST_F(MainWindow, EnterOnTheFocusedButtonStartsAGame) {
+  bool chooserOpened = false;
+  TModalScript script;
+  script.Then([](QWidget* w) { return w == Form3; },
+              [&](QWidget*) {
+                chooserOpened = true;
+                Form3->Close();
+              });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(chooserOpened);
+  EXPECT_FALSE(Form1->ButtonStartGame->isEnabled());
+}
+
+TEST_F(MainWindow, AccessKeysAndScreenReaders) {
+  Form1->LabelQuestion->Caption = "Tom && Jerry &Up";
+  QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Form1->LabelQuestion);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(QAccessible::Name).toStdString(), "Tom & Jerry Up");
+  EXPECT_EQ(label->role(), QAccessible::StaticText);
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Form1->Button4);
+  EXPECT_EQ(button->text(QAccessible::Name).toStdString(), "Забрать деньги");
+}
+
+}  // namespace
