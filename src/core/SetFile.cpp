@@ -1,17 +1,15 @@
 #include "SetFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <vector>
 
 #include "InOutError.h"
+#include "PathCase.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -94,23 +92,6 @@ class TFileHandle {
 
 [[noreturn]] void ThrowFromErrno() {
   throw EInOutError(InOutCodeFromErrno(errno));
-}
-
-// The exact name where it exists; otherwise the first name in the folder (in byte order) that
-// differs from it only in letter case; otherwise the exact name, whose open then fails.
-std::string FindSetFile(const std::string& folder, const std::string& name) {
-  const std::string exact = folder + "/" + name;
-  struct stat st;
-  if (::lstat(exact.c_str(), &st) == 0 || errno != ENOENT) return exact;
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return exact;
-  std::vector<std::string> matches;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (::strcasecmp(entry->d_name, name.c_str()) == 0) matches.emplace_back(entry->d_name);
-  }
-  ::closedir(dir);
-  if (matches.empty()) return exact;
-  return folder + "/" + *std::min_element(matches.begin(), matches.end());
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -200,5 +181,5 @@ std::string SetFileName(std::uint8_t n) {
 }
 
 void LoadQuestionSet(TQuestionStore& store, std::uint8_t n, const std::string& folder) {
-  ReadQuestionSet(store, ReadWholeFile(FindSetFile(folder, SetFileName(n))));
+  ReadQuestionSet(store, ReadWholeFile(ResolvePathIgnoringCase(folder + "/" + SetFileName(n))));
 }

@@ -21,3 +21,10 @@ void UpdateLadder();
 void NextQuestion();
 // The game ends after a wrong answer, with the guaranteed sum.
 void LoseGame();
+
+// Reveals the right answer, then moves to the next question or ends the game as lost.
+void JudgeAnswer(std::uint8_t answer);
+// The sound and three green flashes of the right answer, about 3.5 seconds.
+void RevealAnswer(std::uint8_t answer);
+// True while an answer is being revealed: the game takes no presses then.
+bool Revealing();

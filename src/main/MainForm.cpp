@@ -104,6 +104,11 @@ void TForm1::CreateControls() {
   LabelAnswerC = NewLabel(224, 400, 161, 33, "", -16, false, taLeftJustify);
   LabelAnswerD = NewLabel(416, 400, 161, 33, "", -16, false, taLeftJustify);
   answerLabels_ = {nullptr, LabelAnswerA, LabelAnswerB, LabelAnswerC, LabelAnswerD};
+  answerFrames_ = {nullptr, Shape12, Shape13, Shape14, Shape15};
+  LabelAnswerA->OnMouseDown = [this] { LabelAnswerAMouseDown(); };
+  LabelAnswerB->OnMouseDown = [this] { LabelAnswerBMouseDown(); };
+  LabelAnswerC->OnMouseDown = [this] { LabelAnswerCMouseDown(); };
+  LabelAnswerD->OnMouseDown = [this] { LabelAnswerDMouseDown(); };
   for (TLabel* text : {LabelQuestion, LabelAnswerA, LabelAnswerB, LabelAnswerC, LabelAnswerD}) {
     text->Font.Color = clWhite;
     text->Color = clBlack;

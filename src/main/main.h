@@ -36,11 +36,19 @@ class TForm1 : public TForm {
   void FormCreate();
   void ButtonStartGameClick();
   void Button4Click();
+  void LabelAnswerAMouseDown() { ChooseAnswer(1); }
+  void LabelAnswerBMouseDown() { ChooseAnswer(2); }
+  void LabelAnswerCMouseDown() { ChooseAnswer(3); }
+  void LabelAnswerDMouseDown() { ChooseAnswer(4); }
+  // The frame behind answer 1..4.
+  TShape* AnswerFrame(int answer) const { return answerFrames_[answer]; }
 
  protected:
   void FormClose() override;
 
  private:
+  // Asks to confirm answer 1..4 and judges it on Yes; an empty answer cannot be chosen.
+  void ChooseAnswer(std::uint8_t answer);
   void CreateControls();
   void CreateLadder();
   void CreateCredits();
@@ -52,6 +60,7 @@ class TForm1 : public TForm {
 
   std::array<TLabel*, 16> prizeLabels_{};
   std::array<TLabel*, 5> answerLabels_{};
+  std::array<TShape*, 5> answerFrames_{};
 };
 
 extern TForm1* Form1;

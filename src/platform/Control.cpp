@@ -2,6 +2,18 @@
 
 #include "Form.h"
 
+namespace {
+std::function<void(QWidget*)> RepaintObserver;
+}
+
+void SetRepaintObserver(std::function<void(QWidget*)> observer) {
+  RepaintObserver = std::move(observer);
+}
+
+void NotifyRepaint(QWidget* widget) {
+  if (RepaintObserver) RepaintObserver(widget);
+}
+
 TControl::TControl(TForm* form) {
   form->Controls.push_back(this);
 }
@@ -14,6 +26,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::Repaint() {
+  NotifyRepaint(Widget());
   Widget()->repaint();
 }
 

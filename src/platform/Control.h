@@ -7,6 +7,10 @@
 
 class TForm;
 
+// Tests watch the order of immediate repaints; an empty function stops watching.
+void SetRepaintObserver(std::function<void(QWidget*)> observer);
+void NotifyRepaint(QWidget* widget);
+
 // What every control on a form has: its place in pixels of the form's client area, its font,
 // visibility and the enabled state. Each control is a real Qt widget, a child of its form;
 // later controls lie on top of earlier ones.

@@ -59,6 +59,11 @@ void TForm::Hide() {
   hide();
 }
 
+void TForm::Repaint() {
+  NotifyRepaint(this);
+  repaint();
+}
+
 int TForm::ShowModal() {
   ModalResult = mrNone;
   setWindowModality(Qt::ApplicationModal);

@@ -34,6 +34,7 @@ class TForm : public QWidget, public TPropertyOwner {
 
   void Show();
   void Hide();
+  void Repaint();  // the whole window, at once
   // Shows the window over all others and returns when it is closed.
   int ShowModal();
   // Asks to close: FormClose may keep the window open by Abort().

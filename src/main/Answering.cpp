@@ -1,0 +1,115 @@
+#include <QApplication>
+#include <QEvent>
+
+#include "Application.h"
+#include "Game.h"
+#include "Sound.h"
+#include "Timing.h"
+#include "main.h"
+
+namespace {
+
+const char* const kRightSound = "wav\\ANGELS_F.WAV";
+const char* const kWrongSound = "wav\\APPLAUDE.WAV";
+
+const char* const kConfirmations[5] = {
+    "", "Вы выбрали вариант a. Вы уверены?", "Вы выбрали вариант b. Вы уверены?",
+    "Вы выбрали вариант c. Вы уверены?", "Вы выбрали вариант d. Вы уверены?"};
+
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// While an answer is revealed, presses on the main window are dropped, not queued: the reveal
+// lets window messages through three times, and a press then must not answer again or use a
+// lifeline. Other windows, such as the close question, work as always. Before it lets go, the
+// block drains the input that arrived during the reveal's last sleep, which was made during the
+// reveal too.
+class TRevealInputBlock : public QObject {
+ public:
+  TRevealInputBlock() {
+    active_ = true;
+    qApp->installEventFilter(this);
+  }
+  ~TRevealInputBlock() override {
+    if (!Application->Terminated) QCoreApplication::processEvents();
+    qApp->removeEventFilter(this);
+    active_ = false;
+  }
+  static bool Active() { return active_; }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (!IsInput(event->type()) || !target->isWidgetType()) return false;
+    return static_cast<QWidget*>(target)->window() == Form1;
+  }
+
+ private:
+  static inline bool active_ = false;
+};
+
+void Flash(std::uint8_t right, TColor color) {
+  if (right < 1 || right > 4) return;
+  TLabel* label = Form1->AnswerLabel(right);
+  TShape* frame = Form1->AnswerFrame(right);
+  label->Color = color;
+  frame->Brush.Color = color;
+  label->Repaint();
+  frame->Repaint();
+}
+
+}  // namespace
+
+bool Revealing() {
+  return TRevealInputBlock::Active();
+}
+
+void TForm1::ChooseAnswer(std::uint8_t answer) {
+  if (AnswerLabel(answer)->Caption.Get().empty()) return;
+  if (MessageDlg(kConfirmations[answer], mtConfirmation, mbYes | mbNo, 0) == mrYes) {
+    JudgeAnswer(answer);
+  }
+}
+
+void RevealAnswer(std::uint8_t answer) {
+  const std::uint8_t right = QuestionStore.RightAnswers[QuestionNo];
+  Form1->Repaint();
+  Sleep(500);
+  PlaySound(answer == right ? kRightSound : kWrongSound);
+  for (int flash = 0; flash < 3; ++flash) {
+    Application->ProcessMessages();
+    if (Application->Terminated) return;  // the player quit: no need to finish
+    Sleep(500);
+    Flash(right, clGreen);
+    Sleep(500);
+    Flash(right, clBlack);
+  }
+}
+
+void JudgeAnswer(std::uint8_t answer) {
+  // Only a shown question can be judged; the store has no slot past 15.
+  if (Revealing() || QuestionNo < 1 || QuestionNo > QuestionCount) return;
+  {
+    TRevealInputBlock block;
+    RevealAnswer(answer);
+  }
+  if (Application->Terminated) return;
+  if (answer == QuestionStore.RightAnswers[QuestionNo]) {
+    NextQuestion();
+  } else {
+    LoseGame();
+  }
+}

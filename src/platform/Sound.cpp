@@ -1,0 +1,28 @@
+#include "Sound.h"
+
+#include <memory>
+
+#include "PathCase.h"
+#include "PulsePlayer.h"
+
+namespace {
+std::function<void(const std::string&)> SoundSeam;
+std::unique_ptr<TPulsePlayer> Player;
+}  // namespace
+
+void PlaySound(const std::string& path) {
+  if (SoundSeam) {
+    SoundSeam(path);
+    return;
+  }
+  if (!Player) Player = std::make_unique<TPulsePlayer>();
+  Player->Play(ResolvePathIgnoringCase(path));
+}
+
+void StopSound() {
+  Player.reset();
+}
+
+void SetSoundSeam(std::function<void(const std::string&)> play) {
+  SoundSeam = std::move(play);
+}
