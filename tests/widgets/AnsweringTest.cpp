@@ -4,6 +4,7 @@
 #include <QTest>
 #include <map>
 
+#include "Application.h"
 #include "Game.h"
 #include "GameWindow.h"
 #include "Sound.h"
@@ -237,6 +238,31 @@ TEST_F(Answering, NoAudioServerKeepsTheGameGoing) {
             "Вы проиграли !!! У вас осталась несгораемая сумма 0 рублей !!!");
   StopSound();
   unsetenv("PULSE_SERVER");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Answering, ClosingDuringTheRevealAsksAndYesEndsItAtOnce) {
+  WriteSet(1, SetRecord("Один", 1) + SetRecord("Два", 2));
+  StartGame(1);
+  duringSleep_ = [this] {
+    duringSleep_ = nullptr;
+    QCoreApplication::postEvent(Form1, new QCloseEvent);  // as the window manager sends it
+  };
+  std::string asked;
+  TModalScript script;
+  script.Then(IsMessageBox, [](QWidget* box) { PressBoxButton(box, "&Yes"); })
+      .Then(IsMessageBox, [&](QWidget* box) {
+        asked = BoxText(box);
+        PressBoxButton(box, "&Yes");
+      });
+  QTest::mouseClick(Form1->LabelAnswerA, Qt::LeftButton);
+  EXPECT_EQ(asked, "Вы уверены, что хотите выйти из игры?");
+  EXPECT_TRUE(Application->Terminated);
+  EXPECT_EQ(timeline_.size(), 3u) << "the reveal stopped at its first look at the messages";
+  EXPECT_EQ(QuestionNo, 1) << "nothing was judged";
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Plays the real game under Xvfb as a player would: start, pick a set, answer a, confirm. During
+# the reveal the frame of the right answer turns RGB(0, 128, 0) on screen; afterwards it is black
+# again and the next question has come.   reveal_test.sh SOTNELOV RUN_DIR
+set -euo pipefail
+game=$(realpath "$1") run=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+[ -n "${DISPLAY:-}" ] || exec "$here/with_xvfb.sh" 800x600 "$0" "$@"
+
+work=$(mktemp -d)
+cp -r "$run/wav" "$work/"
+printf 'First?\r\n1\r\nyes\r\nno\r\nno\r\nno\r\nSecond?\r\n2\r\nx\r\ny\r\nz\r\nw\r\n' >"$work/1.txt"
+cd "$work"
+"$game" &
+game_pid=$!
+trap 'kill $game_pid 2>/dev/null; rm -rf "$work"' EXIT
+
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '([0-9,]*)' | head -1; }
+wait_for_window() {
+  for _ in $(seq 100); do
+    xdotool search --name "$1" 2>/dev/null | head -1 && return 0
+    sleep 0.1
+  done
+  echo "no window '$1'" >&2
+  return 1
+}
+
+wait_for_window 'Сотнелов' >/dev/null
+sleep 0.5
+xdotool mousemove 400 548 click 1                 # Начать Игру
+chooser=$(wait_for_window 'Выбор вопросов')
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$chooser")"
+xdotool mousemove $((X + 180)) $((Y + 80)) click 1   # set 1
+sleep 0.5
+xdotool mousemove 300 340 click 1                 # answer a
+confirm=$(wait_for_window 'Confirm')
+sleep 0.3
+xdotool windowfocus "$confirm" key Return          # Yes is the default
+
+# Frame a's fill below its label: green during a flash, black after the reveal.
+green=no
+for _ in $(seq 40); do
+  [ "$(pixel 300 363)" = "(0,128,0)" ] && { green=yes; break; }
+  sleep 0.05
+done
+sleep 3.5
+after=$(pixel 300 363)
+echo "green during the reveal: $green; afterwards: $after"
+[ "$green" = yes ] && [ "$after" = "(0,0,0)" ]
