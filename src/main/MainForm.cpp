@@ -181,6 +181,9 @@ void TForm1::CreateButtons() {
   Button3 = NewButton(472, 488, "Звонок другу");
   ButtonStartGame = NewButton(344, 536, "Начать Игру");
   Button4 = NewButton(640, 536, "Забрать деньги");
+  Button1->OnClick = [this] { Button1Click(); };
+  Button2->OnClick = [this] { Button2Click(); };
+  Button3->OnClick = [this] { Button3Click(); };
   ButtonStartGame->OnClick = [this] { ButtonStartGameClick(); };
   Button4->OnClick = [this] { Button4Click(); };
   for (TButton* button : {Button1, Button2, Button3, ButtonStartGame, Button4}) button->raise();

@@ -36,6 +36,9 @@ class TForm1 : public TForm {
   void FormCreate();
   void ButtonStartGameClick();
   void Button4Click();
+  void Button1Click();  // 50 : 50
+  void Button2Click();  // the audience poll
+  void Button3Click();  // the telephone
   void LabelAnswerAMouseDown() { ChooseAnswer(1); }
   void LabelAnswerBMouseDown() { ChooseAnswer(2); }
   void LabelAnswerCMouseDown() { ChooseAnswer(3); }

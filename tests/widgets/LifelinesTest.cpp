@@ -1,0 +1,110 @@
+#include <QTest>
+
+#include "Game.h"
+#include "GameWindow.h"
+#include "Lifelines.h"
+#include "Random.h"
+#include "Unit2.h"
+#include "main.h"
+
+namespace {
+
+class Lifelines : public GameWindow {
+ protected:
+  void TearDown() override {
+    FixRandomSeed(std::nullopt);
+    GameWindow::TearDown();
+  }
+  int EmptyAnswers() {
+    int empty = 0;
+    for (int answer = 1; answer <= 4; ++answer)
+      empty += Form1->AnswerLabel(answer)->Caption.Get().empty();
+    return empty;
+  }
+};
+
+TEST_F(Lifelines, FiftyFiftyClearsTwoWrongAnswersOnce) {
+  WriteSet(1, SetRecord("Один", 3) + SetRecord("Два", 1));
+  StartGame(1);
+  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+  EXPECT_EQ(EmptyAnswers(), 2);
+  EXPECT_EQ(Form1->LabelAnswerC->Caption.Get(), "c: Один c");
+  EXPECT_FALSE(Form1->Button1->isEnabled());
+  NextQuestion();
+  EXPECT_EQ(EmptyAnswers(), 0) << "the next question shows all four again";
+}
+
+TEST_F(Lifelines, PollShowsBarsThatEndAtTheColumnBottom) {
+  WriteSet(1, SetRecord("Один", 2));
+  StartGame(1);
+  FixRandomSeed(7);
+  QImage shot;
+  std::string shares[5];
+  TModalScript script;
+  script.Then([](QWidget* w) { return w == Form2; },
+              [&](QWidget*) {
+                shot = Form2->grab().toImage();
+                for (int answer = 1; answer <= 4; ++answer)
+                  shares[answer] = Form2->Share(answer)->Caption;
+                Form2->Close();
+              });
+  QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+  EXPECT_FALSE(Form1->Button2->isEnabled());
+  ASSERT_FALSE(shot.isNull());
+  int sum = 0;
+  for (int answer = 1; answer <= 4; ++answer) {
+    SCOPED_TRACE(answer);
+    const int percent = std::stoi(shares[answer]);
+    EXPECT_EQ(shares[answer], std::to_string(percent) + " %");
+    sum += percent;
+    const int height = PollBarHeight(percent);
+    EXPECT_EQ(Form2->Bar(answer)->Top.Get(), 282 - height);
+    EXPECT_EQ(Form2->Cover(answer)->Height.Get(), 253 - height);
+    const int x = Form2->Bar(answer)->Left + 16;
+    if (height > 8) {
+      EXPECT_EQ(shot.pixelColor(x, 282 - height + 4), QColor(0, 255, 0))
+          << "lime under the cover's edge";
+      EXPECT_EQ(shot.pixelColor(x, 282 - height - 2), QColor(192, 192, 192)) << "silver above";
+    }
+  }
+  EXPECT_EQ(sum, 100);
+  EXPECT_GE(std::stoi(shares[2]), 50);
+}
+
+TEST_F(Lifelines, PollWithoutRightAnswerIsEmpty) {
+  WriteSet(1, SetRecord("Один", 9));
+  StartGame(1);
+  TModalScript script;
+  script.Then([](QWidget* w) { return w == Form2; }, [](QWidget*) { Form2->Close(); });
+  QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+  for (int answer = 1; answer <= 4; ++answer) {
+    EXPECT_EQ(Form2->Share(answer)->Caption.Get(), "0 %");
+    EXPECT_EQ(Form2->Bar(answer)->Height.Get(), 0);
+    EXPECT_EQ(Form2->Cover(answer)->Height.Get(), 253);
+  }
+}
+
+TEST_F(Lifelines, EachOncePerGameAndAllBackAtTheNextStart) {
+  WriteSet(1, SetRecord("Один", 1));
+  WriteSet(2, SetRecord("Два", 1));
+  StartGame(1);
+  QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+  EXPECT_FALSE(Form1->Button3->isEnabled());
+  EXPECT_TRUE(Form1->Button1->isEnabled());
+  EXPECT_EQ(EmptyAnswers(), 0) << "the telephone changes nothing else";
+  QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+  for (TButton* b : {Form1->Button1, Form1->Button2, Form1->Button3}) EXPECT_FALSE(b->isEnabled());
+  StartGame(2);
+  for (TButton* b : {Form1->Button1, Form1->Button2, Form1->Button3}) EXPECT_TRUE(b->isEnabled());
+}
+
+TEST_F(Lifelines, PollWindowIsLaidOutAsDesigned) {
+  EXPECT_EQ(Form2->windowTitle().toStdString(), "Помощь зала");
+  EXPECT_EQ(Form2->Button1->text().toStdString(), "ОК");
+  EXPECT_EQ(Form2->Button1->geometry(), QRect(48, 320, 75, 25));
+  EXPECT_EQ(Form2->Label5->geometry(), QRect(7, 8, 33, 13));
+  EXPECT_EQ(Form2->Label4->Caption.Get(), "d");
+  EXPECT_EQ(Form2->Shape8->geometry(), QRect(128, 32, 33, 250));
+}
+
+}  // namespace
