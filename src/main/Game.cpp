@@ -12,6 +12,7 @@ std::int32_t Winnings = 0;
 std::int32_t Guaranteed = 0;
 std::int32_t AtRisk = 0;
 double GameStart = 0;
+bool GameRunning = false;
 
 namespace {
 
@@ -33,6 +34,7 @@ void EndGame(const std::string& text) {
     button->Enabled = false;
   }
   GameStart = 0;
+  GameRunning = false;
 }
 
 }  // namespace
@@ -86,6 +88,7 @@ void TForm1::ButtonStartGameClick() {
   for (TButton* button : {Button1, Button2, Button3, Button4}) button->Enabled = true;
   NextQuestion();
   GameStart = Time();
+  GameRunning = true;
 }
 
 void TForm1::Button4Click() {

@@ -10,6 +10,7 @@ extern std::int32_t Winnings;
 extern std::int32_t Guaranteed;
 extern std::int32_t AtRisk;
 extern double GameStart;  // time of day the running game started; 0 when none runs
+extern bool GameRunning;  // a game started at midnight has GameStart 0 and still runs
 
 // Reads set file n ("1.txt" .. "6.txt") of the working folder into the question store.
 void LoadQuestionSet(std::uint8_t n);

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "ClockThread.h"
 #include "Game.h"
 #include "Guard.h"
 #include "Ladder.h"
@@ -211,7 +212,8 @@ void TForm1::FormCreate() {
 
   for (TButton* button : {Button1, Button2, Button3, Button4}) button->Enabled = false;
 
-  // The clock thread starts last here.
+  TimeThread = new TTimeThread();
+  TimeThread->Priority = tpNormal;
 }
 
 void TForm1::FormClose() {
@@ -219,5 +221,7 @@ void TForm1::FormClose() {
       mrYes) {
     Abort();
   }
+  delete TimeThread;
+  TimeThread = nullptr;
   Application->Terminate();
 }

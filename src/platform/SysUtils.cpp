@@ -1,9 +1,31 @@
 #include "SysUtils.h"
 
+#include <langinfo.h>
+
 #include <chrono>
+#include <cstring>
 #include <ctime>
 
+namespace {
+
+std::function<double()> TimeSeam;
+
+TTimeFormat SystemTimeFormat() {
+  TTimeFormat format;
+  const char* pattern = nl_langinfo(T_FMT);
+  format.TwelveHour = std::strstr(pattern, "%I") || std::strstr(pattern, "%l") ||
+                      std::strstr(pattern, "%r") || std::strstr(pattern, "%p");
+  if (format.TwelveHour) {
+    if (*nl_langinfo(AM_STR)) format.Am = nl_langinfo(AM_STR);
+    if (*nl_langinfo(PM_STR)) format.Pm = nl_langinfo(PM_STR);
+  }
+  return format;
+}
+
+}  // namespace
+
 double Time() {
+  if (TimeSeam) return TimeSeam();
   using namespace std::chrono;
   const auto now = system_clock::now();
   const std::time_t seconds = system_clock::to_time_t(now);
@@ -13,6 +35,15 @@ double Time() {
   return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec + ms / 1000.0) / 86400.0;
 }
 
+std::string TimeToStr(double dayFraction) {
+  static const TTimeFormat format = SystemTimeFormat();
+  return FormatTimeOfDay(dayFraction, format);
+}
+
 std::string IntToStr(long long value) {
   return std::to_string(value);
+}
+
+void SetTimeSeam(std::function<double()> time) {
+  TimeSeam = std::move(time);
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "Application.h"
+#include "ClockThread.h"
 #include "Game.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -78,6 +79,8 @@ void GameWindow::SetUp() {
 }
 
 void GameWindow::TearDown() {
+  delete TimeThread;
+  TimeThread = nullptr;
   delete Form3;
   delete Form2;
   delete Form1;

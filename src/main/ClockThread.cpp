@@ -1,0 +1,26 @@
+#include "ClockThread.h"
+
+#include "Game.h"
+#include "SysUtils.h"
+#include "main.h"
+
+TTimeThread* TimeThread = nullptr;
+double ClockNow = 0;
+
+void TTimeThread::Execute() {
+  do {
+    Synchronize([this] { ShowClock(); });
+    SleepOrStop(1000);
+  } while (!Terminated());
+}
+
+void TTimeThread::ShowClock() {
+  ClockNow = Time();
+  Form1->Label1->Caption = TimeToStr(ClockNow);
+  Form1->Label1->Repaint();
+  if (GameRunning) {
+    // The time the game has run, also across midnight: a duration, not a time of day.
+    Form1->Label2->Caption = FormatTimeOfDay(ElapsedSince(GameStart, ClockNow));
+    Form1->Label2->Repaint();
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+enum TThreadPriority { tpLower, tpNormal, tpHigher };
+
+// A thread that runs Execute until it returns. Synchronize hands a call to the main thread and
+// waits for it; the main thread serves such calls in its event loop, in ProcessMessages and
+// while it waits for a thread to end, so stopping a thread never deadlocks.
+class TThread {
+ public:
+  TThread();
+  virtual ~TThread();
+  TThread(const TThread&) = delete;
+  TThread& operator=(const TThread&) = delete;
+
+  // Starts the thread; a constructor of a derived class calls it once it is ready.
+  void Start();
+  bool Terminated() const { return terminated_; }
+  void Terminate();
+  // Asks the thread to stop, wakes it from SleepOrStop and waits for Execute to return, serving
+  // its calls to the main thread meanwhile. A derived class calls it in its destructor.
+  void StopAndWait();
+  TThreadPriority Priority = tpNormal;  // Linux runs ordinary threads at one priority
+
+ protected:
+  virtual void Execute() = 0;
+  // Runs the call on the main thread and returns when it is done.
+  void Synchronize(const std::function<void()>& call);
+  // Sleeps, but wakes at once when the thread is asked to stop.
+  void SleepOrStop(int milliseconds);
+
+ private:
+  std::atomic<bool> terminated_{false};
+  std::mutex sleepMutex_;
+  std::condition_variable sleepWake_;
+  bool finished_ = false;  // under the queue's mutex
+  std::thread thread_;
+};
