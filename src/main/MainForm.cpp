@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Guard.h"
 #include "Ladder.h"
+#include "ScreenAdaptation.h"
 #include "SysUtils.h"
 #include "main.h"
 
@@ -193,7 +194,7 @@ void TForm1::CreateButtons() {
 }
 
 void TForm1::FormCreate() {
-  // Adapting the window to the screen comes first here.
+  AdaptToScreen(this);
 
   Label3->Font.Color = RGB(128, 255, 255);
   Label4->Font.Color = RGB(128, 255, 255);

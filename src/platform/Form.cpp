@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "Application.h"
 #include "Guard.h"
+#include "ScreenMath.h"
 
 TForm::TForm() : QWidget(nullptr) {
   PropertyChanged();
@@ -80,6 +82,24 @@ int TForm::ShowModal() {
 
 void TForm::Close() {
   close();
+}
+
+void TForm::ScaleBy(int m, int d) {
+  const int ppi = Screen ? Screen->PixelsPerInch : DesignPPI;
+  if (m != d) {
+    for (TControl* control : Controls) {
+      const TBounds b =
+          ScaleBounds({control->Left, control->Top, control->Width, control->Height}, m, d);
+      control->SetBounds(b.Left, b.Top, b.Width, b.Height);
+      if (!control->ParentFont) {
+        control->Font.Height = ScaleFontHeight(control->Font.Height, m, d, ppi);
+      }
+    }
+  }
+  const int height = ClientHeight;
+  ClientHeight = MulDiv(height, m, d);
+  ClientWidth = MulDiv(ClientWidth, m, d);
+  Font.Height = ScaleFontHeight(Font.Height, m, d, ppi);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

@@ -22,6 +22,14 @@ class TForm : public QWidget, public TPropertyOwner {
   TProperty<std::string> Caption{this};
   TProperty<int> ClientWidth{this};
   TProperty<int> ClientHeight{this};
+  // The outer size; a frame's size is not known before the window manager shows it, so it is
+  // taken as the client size.
+  int Width() const { return ClientWidth; }
+  int Height() const { return ClientHeight; }
+  void SetWidth(int width) { ClientWidth = width; }
+  void SetHeight(int height) { ClientHeight = height; }
+  // Set when the window has been adapted to the screen's pixels per inch.
+  bool Scaled = false;
   TProperty<TColor> Color{this, clBackground};
   TFont Font{this};
   TProperty<TBorderStyle> BorderStyle{this, bsSizeable};
@@ -40,6 +48,9 @@ class TForm : public QWidget, public TPropertyOwner {
   // Asks to close: FormClose may keep the window open by Abort().
   void Close();
   int ModalResult = mrNone;
+
+  // Scales every control's place and own font, the client size and the window's font by m / d.
+  void ScaleBy(int m, int d);
 
   void PropertyChanged() override;
 

@@ -23,7 +23,10 @@ class Answering : public GameWindow {
       if (duringSleep_) duringSleep_();
     });
     SetSoundSeam([this](const std::string& path) { timeline_.push_back("sound " + path); });
-    SetRepaintObserver([this](QWidget* w) { timeline_.push_back("repaint " + NameOf(w)); });
+    // The clock's ticks repaint its labels too; only the window and the answers count here.
+    SetRepaintObserver([this](QWidget* w) {
+      if (const std::string name = NameOf(w); name != "?") timeline_.push_back("repaint " + name);
+    });
   }
   void TearDown() override {
     SetSleepSeam({});
