@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "ScreenMath.h"
+
+namespace {
+
+TEST(ScreenMath, MulDivRoundsHalvesAwayFromZero) {
+  struct {
+    int A, B, C, Result;
+  } const cases[] = {
+      {10, 1, 4, 3},
+      {6, 1, 4, 2},
+      {-10, 1, 4, -3},
+      {10, -1, 4, -3},
+      {-10, -1, 4, 3},
+      {10, 1, -4, -3},
+      {9, 1, 4, 2},
+      {-11, 72, 96, -8},
+      {-11, 72, 120, -7},
+      {7, 640, 800, 6},
+      {0, 5, 7, 0},
+      {5, 7, 0, -1},
+      {2000000000, 2, 1, -1},
+      {2000000000, 3, 3, 2000000000},
+      {-2147483647, 1, 1, -2147483647},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MulDiv(c.A, c.B, c.C), c.Result) << c.A << "*" << c.B << "/" << c.C;
+}
+
+struct TDpiCase {
+  int Width, Height, FontHeight, Factor;
+};
+
+class At120Dpi : public testing::TestWithParam<TDpiCase> {};
+
+TEST_P(At120Dpi, WindowFontAndFactorOnFourByThreeScreens) {
+  const TDpiCase& c = GetParam();
+  const TAdaptation plan = PlanAdaptation(c.Width, c.Height, 120, 780, 600);
+  EXPECT_TRUE(plan.Scales);
+  EXPECT_EQ(ScaleFontHeight(DesignFontHeight, plan.M, plan.D, 120), c.FontHeight);
+  EXPECT_TRUE(plan.ScalesFonts);
+  EXPECT_EQ(plan.FontFactor, c.Factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenMath, At120Dpi,
+                         testing::Values(TDpiCase{640, 480, -10, 0}, TDpiCase{800, 600, -12, 1},
+                                         TDpiCase{1024, 768, -15, 1}, TDpiCase{1280, 960, -18, 1},
+                                         TDpiCase{1440, 1080, -22, 2}, TDpiCase{1920, 1440, -28, 2},
+                                         TDpiCase{2560, 1920, -37, 3}));
+
+TEST(ScreenMath, DesignScreenChangesNothing) {
+  const TAdaptation plan = PlanAdaptation(800, 600, 96, 780, 600);
+  EXPECT_FALSE(plan.Scales);
+  EXPECT_FALSE(plan.ScalesFonts);
+  EXPECT_EQ(plan.OuterWidth, 780);
+  EXPECT_EQ(plan.OuterHeight, 600);
+}
+
+struct TScreenCase {
+  int Width, Height, M, D;
+  TBounds StartButton, QuestionFrame;
+};
+
+class ScaledEdges : public testing::TestWithParam<TScreenCase> {};
+
+TEST_P(ScaledEdges, FollowTheSmallerSideOfTheScreen) {
+  const TScreenCase& c = GetParam();
+  const TAdaptation plan = PlanAdaptation(c.Width, c.Height, 96, 780, 600);
+  EXPECT_EQ(plan.M, c.M);
+  EXPECT_EQ(plan.D, c.D);
+  EXPECT_FALSE(plan.ScalesFonts);
+  EXPECT_EQ(ScaleBounds({344, 536, 113, 25}, plan.M, plan.D), c.StartButton);
+  EXPECT_EQ(ScaleBounds({208, 160, 385, 137}, plan.M, plan.D), c.QuestionFrame);
+  EXPECT_LE(c.StartButton.Top + c.StartButton.Height, c.Height) << "start button on the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenMath, ScaledEdges,
+    testing::Values(TScreenCase{1024, 768, 1024, 800, {440, 686, 145, 32}, {266, 205, 493, 175}},
+                    TScreenCase{1280, 1024, 1280, 800, {550, 858, 181, 40}, {333, 256, 616, 219}},
+                    TScreenCase{1366, 768, 768, 600, {440, 686, 145, 32}, {266, 205, 493, 175}},
+                    TScreenCase{1920, 1080, 1080, 600, {619, 965, 204, 45}, {374, 288, 693, 247}}));
+
+TEST(ScreenMath, FontHeightThroughPoints) {
+  EXPECT_EQ(ScaleFontHeight(-16, 1024, 800, 96), -20);  // 12 pt to 15 pt
+  EXPECT_EQ(ScaleFontHeight(-67, 1080, 600, 96), -120);
+  EXPECT_EQ(ScaleFontHeight(-11, 800, 800, 96), -11);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The real main window on larger screens: the controls stand at their scaled places.
+#   screens_test.sh SOTNELOV RUN_DIR
+set -euo pipefail
+game=$(realpath "$1") run=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+
+# For each screen: x y expected-colour, at points inside scaled controls.
+check_screen() {
+  local size=$1
+  shift
+  "$here/with_xvfb.sh" "$size" bash -c '
+    set -euo pipefail
+    cd "$1"; shift
+    "$0" & pid=$!
+    trap "kill $pid 2>/dev/null" EXIT
+    for _ in $(seq 100); do xdotool search --name "Сотнелов" >/dev/null 2>&1 && break; sleep 0.1; done
+    sleep 1
+    shot=$(mktemp --suffix=.png); import -window root "$shot"
+    failed=0
+    while [ $# -gt 0 ]; do
+      got=$(convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o "([0-9,]*)" | head -1)
+      if [ "$3" = "!teal" ]; then [ "$got" != "(0,128,128)" ] || { echo "($1,$2) $4 is background"; failed=1; }
+      elif [ "$got" != "$3" ]; then echo "($1,$2) $4: $got, not $3"; failed=1; fi
+      shift 4
+    done
+    rm -f "$shot"
+    exit $failed
+  ' "$game" "$run" "$@"
+  echo "$size: controls in place"
+}
+
+W="(255,255,255)" K="(0,0,0)"
+check_screen 1024x768 \
+  257 100 "$W" "divider's white middle" 256 100 "$K" "divider's black edge" \
+  845 620 "$K" "rung 1 prize label" 512 702 '!teal' "start button" \
+  100 669 "$W" "divider over the credits"
+check_screen 1920x1080 \
+  362 100 "$W" "divider's white middle" 360 100 "$K" "divider's black edge" \
+  1186 870 "$K" "rung 1 prize label" 721 987 '!teal' "start button" \
+  100 942 "$W" "divider over the credits"
