@@ -71,6 +71,7 @@ void GameWindow::SetUp() {
   QuestionNo = 0;
   Winnings = Guaranteed = AtRisk = 0;
   GameStart = 0;
+  GameRunning = false;
   Form1 = new TForm1();
   Form2 = new TForm2();
   Form3 = new TForm3();
