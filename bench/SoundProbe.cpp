@@ -50,13 +50,13 @@ int main(int argc, char** argv) {
   sf_close(file);
   const double fileMs = 1000.0 * static_cast<double>(info.frames) / info.samplerate;
 
-  pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+  pa_sample_spec format{PA_SAMPLE_S16LE, kRate, 1};
   pa_buffer_attr attr{static_cast<uint32_t>(-1), static_cast<uint32_t>(-1),
                       static_cast<uint32_t>(-1), static_cast<uint32_t>(-1),
                       static_cast<uint32_t>(kBlock * sizeof(short))};
   int error = 0;
   pa_simple* recorder = pa_simple_new(nullptr, "sound_probe", PA_STREAM_RECORD, "null.monitor",
-                                      "probe", &spec, nullptr, &attr, &error);
+                                      "probe", &format, nullptr, &attr, &error);
   if (!recorder) {
     std::fprintf(stderr, "no audio server to record from: %s\n", pa_strerror(error));
     return 2;

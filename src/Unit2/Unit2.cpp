@@ -61,10 +61,7 @@ TShape* TForm2::NewColumnShape(int left, TColor fill) {
 TLabel* TForm2::NewColumnLabel(int left, int top, const char* caption, TColor color) {
   auto* label = new TLabel(this);
   label->SetBounds(left, top, 33, 13);
-  label->Font.Name = "Arial";
-  label->Font.Height = -13;
-  label->Font.Bold = true;
-  label->Font.Color = color;
+  label->Font.Set("Arial", -13, true, color);
   label->Alignment = taCenter;
   label->Caption = caption;
   return label;

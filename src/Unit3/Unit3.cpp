@@ -29,10 +29,7 @@ TForm3::TForm3() {
 TLabel* TForm3::NewSetLabel(int left, int top, int width, int height, const char* caption) {
   auto* label = new TLabel(this);
   label->SetBounds(left, top, width, height);
-  label->Font.Name = "Arial";
-  label->Font.Height = -133;
-  label->Font.Bold = true;
-  label->Font.Color = clWhite;
+  label->Font.Set("Arial", -133, true, clWhite);
   label->Alignment = taCenter;
   label->Caption = caption;
   label->setCursor(Qt::PointingHandCursor);

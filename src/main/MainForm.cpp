@@ -44,9 +44,7 @@ TLabel* TForm1::NewLabel(int left, int top, int width, int height, const char* c
                          int fontHeight, bool bold, TAlignment alignment) {
   auto* label = new TLabel(this);
   label->SetBounds(left, top, width, height);
-  label->Font.Name = "Arial";
-  label->Font.Height = fontHeight;
-  label->Font.Bold = bold;
+  label->Font.Set("Arial", fontHeight, bold, clBlack);
   label->Alignment = alignment;
   label->Caption = caption;
   return label;

@@ -17,6 +17,13 @@ struct TFont {
   TProperty<bool> Bold;
   TProperty<TColor> Color;
 
+  void Set(const std::string& name, int height, bool bold, TColor color) {
+    Name = name;
+    Height = height;
+    Bold = bold;
+    Color = color;
+  }
+
   void Assign(const TFont& other) {
     Name = other.Name;
     Height = other.Height;

@@ -84,10 +84,10 @@ TPulsePlayer::TSamples TPulsePlayer::Beep() {
 }
 
 void TPulsePlayer::Output(const TSamples& sound) {
-  pa_sample_spec spec{};
-  spec.format = PA_SAMPLE_S16LE;
-  spec.rate = static_cast<uint32_t>(sound.Rate);
-  spec.channels = static_cast<uint8_t>(sound.Channels);
+  pa_sample_spec format{};
+  format.format = PA_SAMPLE_S16LE;
+  format.rate = static_cast<uint32_t>(sound.Rate);
+  format.channels = static_cast<uint8_t>(sound.Channels);
   const std::size_t frameBytes = sizeof(short) * static_cast<std::size_t>(sound.Channels);
   const auto bytesFor = [&](int ms) {
     return static_cast<std::size_t>(sound.Rate) * ms / 1000 * frameBytes;
@@ -100,7 +100,7 @@ void TPulsePlayer::Output(const TSamples& sound) {
   buffer.fragsize = static_cast<uint32_t>(-1);
   int error = 0;
   pa_simple* stream = pa_simple_new(nullptr, "Sotnelov", PA_STREAM_PLAYBACK, nullptr, "answer",
-                                    &spec, nullptr, &buffer, &error);
+                                    &format, nullptr, &buffer, &error);
   if (stream == nullptr) return;  // no server: the game goes on in silence
 
   const auto* bytes = reinterpret_cast<const char*>(sound.Frames.data());
