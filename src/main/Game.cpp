@@ -25,7 +25,8 @@ void ShowSums() {
   Form1->Label8->Caption = IntToStr(AtRisk);
 }
 
-// What every ending does after its text is shown.
+// Every ending: its text in the question frame, no answers, only "Начать Игру" to press, the
+// game timer stopped.
 void EndGame(const std::string& text) {
   Form1->ButtonStartGame->Enabled = true;
   Form1->LabelQuestion->Caption = text;
