@@ -10,6 +10,7 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <sndfile.h>
+#include <algorithm>
 
 #include <atomic>
 #include <chrono>

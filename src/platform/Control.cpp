@@ -1,5 +1,7 @@
 #include "Control.h"
 
+#include <algorithm>
+
 #include "Form.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "Font.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <pulse/simple.h>
 #include <sndfile.h>
+#include <algorithm>
 
 #include <cmath>
 

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 TShape::TShape(TForm* form) : QWidget(form), TControl(form) {
   ParentFont = true;
