@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Draws the title picture (385 x 111, stretched to 385 x 137 on the window) and the icon.
-# Needs ImageMagick and the Liberation fonts; run from anywhere.
+# Draws the title picture (385 x 111, stretched to 385 x 137 on the window) and renders the icon.
+# Needs ImageMagick, rsvg-convert (librsvg2-bin) and the Liberation fonts; run from anywhere.
 set -euo pipefail
 cd "$(dirname "$0")"
 font=/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
@@ -14,7 +14,9 @@ convert -size 385x111 gradient:'#001a4d-#000000' \
   -fill '#80ffff' -pointsize 15 -annotate +84+90 'от 100 до 1 000 000 рублей' \
   -depth 8 -strip PNG24:title.png
 
-convert -size 64x64 xc:none -fill '#001a4d' -stroke '#ffc080' -strokewidth 4 \
-  -draw "roundrectangle 2,2 61,61 12,12" \
-  -fill '#ffc080' -stroke none -font "$font" -pointsize 44 -gravity center -annotate +0+2 'С' \
-  -depth 8 -strip PNG32:icon.png
+# The icon is drawn once as SVG; the window icon and the menu icons are its renderings.
+svg=../packaging/icons/sotnelov.svg
+rsvg-convert -w 64 -h 64 "$svg" -o icon.png
+for size in 48 64 128 256; do
+  rsvg-convert -w $size -h $size "$svg" -o "../packaging/icons/sotnelov-$size.png"
+done

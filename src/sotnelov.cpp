@@ -1,10 +1,13 @@
 // Sotnelov: a quiz game with a prize ladder of fifteen questions.
 #include "Application.h"
+#include "DataFolder.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "main.h"
 
 int main(int argc, char** argv) {
+  // An installed game started in a folder without sets plays the sets installed with it.
+  UseInstalledDataUnlessSetsAreHere(SOTNELOV_DATA_FROM_PROGRAM);
   TApplication application(argc, argv);
   Application->CreateForm(Form1);
   Application->CreateForm(Form2);

@@ -15,24 +15,8 @@ cd "$work"
 game_pid=$!
 trap 'kill $game_pid 2>/dev/null; rm -rf "$work"' EXIT
 
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '([0-9,]*)' | head -1; }
-wait_for_window() {
-  for _ in $(seq 100); do
-    xdotool search --name "$1" 2>/dev/null | head -1 && return 0
-    sleep 0.1
-  done
-  echo "no window '$1'" >&2
-  return 1
-}
-
-wait_for_window 'Сотнелов' >/dev/null
-sleep 0.5
-xdotool mousemove 400 548 click 1                 # Начать Игру
-chooser=$(wait_for_window 'Выбор вопросов')
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$chooser")"
-xdotool mousemove $((X + 180)) $((Y + 80)) click 1   # set 1
-sleep 0.5
+source "$here/player.sh"
+start_game_with_set_1
 xdotool mousemove 300 340 click 1                 # answer a
 confirm=$(wait_for_window 'Confirm')
 sleep 0.3
