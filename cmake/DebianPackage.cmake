@@ -15,14 +15,16 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SOTNELOV_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layout is measured in Arial's metrics: Liberation Sans has them. No library link shows it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[quiz game with a prize ladder up to a million roubles
- Sotnelov is a quiz game for one player, in Russian. Answer fifteen questions
- with four answers each and climb a ladder of prizes from 100 to 1 000 000
- roubles, with three lifelines: 50 : 50, the audience poll and a call to a
- friend. Six question sets come with the game; players can write their own.
- .
- Сотнелов — викторина для одного игрока. Ответьте на пятнадцать вопросов с
- четырьмя вариантами ответа и поднимитесь по лестнице призов от 100 до
- 1 000 000 рублей. Три подсказки: 50 : 50, помощь зала и звонок другу.]=])
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz game with a prize ladder up to a million roubles")
+# CPack indents these lines and turns the empty one into Debian's paragraph break.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
+Sotnelov is a quiz game for one player, in Russian. Answer fifteen questions
+with four answers each and climb a ladder of prizes from 100 to 1 000 000
+roubles, with three lifelines: 50 : 50, the audience poll and a call to a
+friend. Six question sets come with the game; players can write their own.
+
+Сотнелов — викторина для одного игрока. Ответьте на пятнадцать вопросов с
+четырьмя вариантами ответа и поднимитесь по лестнице призов от 100 до
+1 000 000 рублей. Три подсказки: 50 : 50, помощь зала и звонок другу.]=])
 
 include(CPack)
