@@ -46,6 +46,8 @@ TForm2::TForm2() {
   Button1->Font.Assign(Font);
   Button1->SetBounds(48, 320, 75, 25);
   Button1->Caption = "ОК";
+  Button1->Default = true;
+  Button1->Cancel = true;
   Button1->OnClick = [this] { Button1Click(); };
 }
 

@@ -36,6 +36,17 @@ TLabel* TForm3::NewSetLabel(int left, int top, int width, int height, const char
   return label;
 }
 
+bool TForm3::FormKeyDown(const TKeyPress& key) {
+  if (key.Escape) {
+    Close();
+    return true;
+  }
+  TLabel* const sets[7] = {nullptr, Label42, Label1, Label2, Label3, Label4, Label5};
+  if (key.Digit < '1' || key.Digit > '6') return false;
+  sets[key.Digit - '0']->Press();
+  return true;
+}
+
 void TForm3::PickSet(TLabel* label, std::uint8_t set) {
   label->Visible = false;
   LoadQuestionSet(set);

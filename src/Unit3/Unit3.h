@@ -16,6 +16,10 @@ class TForm3 : public TForm {
   void Label4MouseDown() { PickSet(Label4, 5); }
   void Label5MouseDown() { PickSet(Label5, 6); }
 
+ protected:
+  // 1..6 pick the set of that number while it is offered; Esc closes the chooser.
+  bool FormKeyDown(const TKeyPress& key) override;
+
  private:
   // Hides the set's label for good, loads the set and closes the chooser. A failed load leaves
   // the chooser open, so that another set can be picked.

@@ -32,8 +32,16 @@ int ScaleFontHeight(int height, int m, int d, int pixelsPerInch) {
 TAdaptation PlanAdaptation(int screenWidth, int screenHeight, int pixelsPerInch, int outerWidth,
                            int outerHeight, int windowFontHeight) {
   TAdaptation plan;
-  const bool heightLimits = static_cast<std::int64_t>(screenHeight) * DesignWidth <
-                            static_cast<std::int64_t>(screenWidth) * DesignHeight;
+  // Both factors over the common denominator 800 x 600, so that no rounding decides.
+  const std::int64_t byHeight = static_cast<std::int64_t>(screenHeight) * DesignWidth;
+  const std::int64_t byWidth = static_cast<std::int64_t>(screenWidth) * DesignHeight;
+  const bool heightLimits = byHeight < byWidth;
+  // The spare room, (width - 800 f) / 2 or (height - 600 f) / 2, rounded down.
+  if (heightLimits) {
+    plan.ShiftRight = static_cast<int>((byWidth - byHeight) / (2 * DesignHeight));
+  } else if (byWidth < byHeight) {
+    plan.ShiftDown = static_cast<int>((byHeight - byWidth) / (2 * DesignWidth));
+  }
   plan.M = heightLimits ? screenHeight : screenWidth;
   plan.D = heightLimits ? DesignHeight : DesignWidth;
   plan.OuterWidth = outerWidth;

@@ -33,6 +33,10 @@ struct TAdaptation {
   int M = 1, D = 1;
   bool ScalesFonts = false;  // every control's font height is then multiplied by FontFactor
   int FontFactor = 1;
+  // The scaled layout stands in the middle of a screen wider or taller than 4:3: every control
+  // moves right on a wide screen, down on a tall one.
+  int ShiftRight = 0;
+  int ShiftDown = 0;
 };
 
 // The screen's width sets the scale, or its height where that gives the smaller factor (a screen

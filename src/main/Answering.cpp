@@ -78,10 +78,20 @@ bool Revealing() {
 }
 
 void TForm1::ChooseAnswer(std::uint8_t answer) {
-  if (AnswerLabel(answer)->Caption.Get().empty()) return;
+  // Keys and screen readers reach here without the window's input; the reveal drops them too.
+  if (Revealing() || AnswerLabel(answer)->Caption.Get().empty()) return;
   if (MessageDlg(kConfirmations[answer], mtConfirmation, mbYes | mbNo, 0) == mrYes) {
     JudgeAnswer(answer);
   }
+}
+
+bool TForm1::FormKeyDown(const TKeyPress& key) {
+  std::uint8_t answer = 0;
+  if (key.Digit >= '1' && key.Digit <= '4') answer = static_cast<std::uint8_t>(key.Digit - '0');
+  if (key.Latin >= 'A' && key.Latin <= 'D') answer = static_cast<std::uint8_t>(key.Latin - 'A' + 1);
+  if (answer == 0) return false;
+  ChooseAnswer(answer);
+  return true;
 }
 
 void RevealAnswer(std::uint8_t answer) {

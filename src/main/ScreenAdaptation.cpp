@@ -13,6 +13,10 @@ void AdaptToScreen(TForm* form) {
     form->SetWidth(plan.OuterWidth);
     form->ScaleBy(plan.M, plan.D);
   }
+  for (TControl* control : form->Controls) {
+    control->Left = control->Left + plan.ShiftRight;
+    control->Top = control->Top + plan.ShiftDown;
+  }
   if (plan.ScalesFonts) {
     for (auto it = form->Controls.rbegin(); it != form->Controls.rend(); ++it) {
       (*it)->ParentFont = false;  // a button gets a font of its own here

@@ -48,6 +48,8 @@ class TForm1 : public TForm {
 
  protected:
   void FormClose() override;
+  // 1..4 and the keys of a..d choose an answer, as a click on it does.
+  bool FormKeyDown(const TKeyPress& key) override;
 
  private:
   // Asks to confirm answer 1..4 and judges it on Yes; an empty answer cannot be chosen.

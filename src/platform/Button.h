@@ -11,6 +11,8 @@ class TButton : public QPushButton, public TControl {
   explicit TButton(TForm* form);
 
   TProperty<std::string> Caption{this};
+  bool Default = false;  // Enter presses it wherever the focus is in its window
+  bool Cancel = false;   // Esc presses it
 
   QWidget* Widget() override { return this; }
 

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "Application.h"
+#include "Button.h"
 #include "Guard.h"
 #include "ScreenMath.h"
 
@@ -109,6 +110,24 @@ void TForm::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   if (modalLoop_) modalLoop_->quit();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  const TKeyPress key = ReadKey(*event);
+  bool used = false;
+  if (!RunGuarded([&] { used = FormKeyDown(key); })) used = true;
+  if (!used && (key.Enter || key.Escape)) {
+    for (TControl* control : Controls) {
+      auto* button = dynamic_cast<TButton*>(control);
+      if (button && (key.Enter ? button->Default : button->Cancel) && button->isVisible() &&
+          button->isEnabled()) {
+        button->click();
+        used = true;
+        break;
+      }
+    }
+  }
+  event->setAccepted(used);
 }
 
 void TForm::paintEvent(QPaintEvent*) {

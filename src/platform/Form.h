@@ -5,6 +5,7 @@
 
 #include "Control.h"
 #include "Dialogs.h"
+#include "Keyboard.h"
 
 enum TBorderStyle { bsSingle, bsSizeable };
 enum TBorderIcon : int { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
@@ -57,8 +58,12 @@ class TForm : public QWidget, public TPropertyOwner {
  protected:
   // Runs before the window closes by any means; Abort() keeps it open.
   virtual void FormClose() {}
+  // A key that no control took. Returns whether the window used it; otherwise Enter presses the
+  // window's default button and Esc its cancel button.
+  virtual bool FormKeyDown(const TKeyPress&) { return false; }
 
   void closeEvent(QCloseEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
   void paintEvent(QPaintEvent*) override;
 
  private:

@@ -4,17 +4,41 @@
 
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 #include "AccessKey.h"
 #include "Guard.h"
 
 namespace {
 
-// Screen readers meet a label as static text that reads as shown.
-QAccessibleInterface* LabelAccessibility(const QString&, QObject* object) {
-  if (auto* label = dynamic_cast<TLabel*>(object)) {
-    return new QAccessibleWidget(label, QAccessible::StaticText);
+// Screen readers meet a label as static text that reads as shown. A label that takes presses
+// offers the action "Press" while a press would do something.
+class TLabelAccessibility : public QAccessibleWidget {
+ public:
+  explicit TLabelAccessibility(TLabel* label)
+      : QAccessibleWidget(label, QAccessible::StaticText), label_(label) {}
+
+  QStringList actionNames() const override {
+    return label_->Pressable() ? QStringList{pressAction()} : QStringList{};
   }
+  void doAction(const QString& action) override {
+    if (action != pressAction()) return;
+    // Later, as a click arrives: the press may open a modal question, and the screen reader's
+    // call must not wait for the player's answer.
+    QPointer<TLabel> label = label_;
+    QTimer::singleShot(0, label_, [label] {
+      if (label) label->Press();
+    });
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  TLabel* label_;
+};
+
+QAccessibleInterface* LabelAccessibility(const QString&, QObject* object) {
+  if (auto* label = dynamic_cast<TLabel*>(object)) return new TLabelAccessibility(label);
   return nullptr;
 }
 
@@ -67,4 +91,12 @@ void TLabel::paintEvent(QPaintEvent*) {
 
 void TLabel::mousePressEvent(QMouseEvent*) {
   RunGuarded(OnMouseDown);
+}
+
+bool TLabel::Pressable() const {
+  return OnMouseDown && Visible && Enabled && !Caption.Get().empty();
+}
+
+void TLabel::Press() {
+  if (Pressable()) RunGuarded(OnMouseDown);
 }

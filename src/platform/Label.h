@@ -23,6 +23,11 @@ class TLabel : public QWidget, public TControl {
 
   QWidget* Widget() override { return this; }
 
+  // Whether a press on it does anything: it takes presses, is shown and has a caption.
+  bool Pressable() const;
+  // Does what a mouse press on it does, where it is pressable.
+  void Press();
+
  protected:
   void Sync() override;
   void paintEvent(QPaintEvent*) override;

@@ -60,6 +60,7 @@ TEST(ScreenMath, DesignScreenChangesNothing) {
 struct TScreenCase {
   int Width, Height, M, D;
   TBounds StartButton, QuestionFrame;
+  int ShiftRight, ShiftDown;  // the layout centred on the screen
 };
 
 class ScaledEdges : public testing::TestWithParam<TScreenCase> {};
@@ -73,14 +74,20 @@ TEST_P(ScaledEdges, FollowTheSmallerSideOfTheScreen) {
   EXPECT_EQ(ScaleBounds({344, 536, 113, 25}, plan.M, plan.D), c.StartButton);
   EXPECT_EQ(ScaleBounds({208, 160, 385, 137}, plan.M, plan.D), c.QuestionFrame);
   EXPECT_LE(c.StartButton.Top + c.StartButton.Height, c.Height) << "start button on the screen";
+  EXPECT_EQ(plan.ShiftRight, c.ShiftRight);
+  EXPECT_EQ(plan.ShiftDown, c.ShiftDown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ScreenMath, ScaledEdges,
-    testing::Values(TScreenCase{1024, 768, 1024, 800, {440, 686, 145, 32}, {266, 205, 493, 175}},
-                    TScreenCase{1280, 1024, 1280, 800, {550, 858, 181, 40}, {333, 256, 616, 219}},
-                    TScreenCase{1366, 768, 768, 600, {440, 686, 145, 32}, {266, 205, 493, 175}},
-                    TScreenCase{1920, 1080, 1080, 600, {619, 965, 204, 45}, {374, 288, 693, 247}}));
+    testing::Values(
+        TScreenCase{800, 600, 800, 800, {344, 536, 113, 25}, {208, 160, 385, 137}, 0, 0},
+        TScreenCase{1024, 768, 1024, 800, {440, 686, 145, 32}, {266, 205, 493, 175}, 0, 0},
+        TScreenCase{1280, 1024, 1280, 800, {550, 858, 181, 40}, {333, 256, 616, 219}, 0, 32},
+        TScreenCase{1366, 768, 768, 600, {440, 686, 145, 32}, {266, 205, 493, 175}, 171, 0},
+        TScreenCase{1920, 1080, 1080, 600, {619, 965, 204, 45}, {374, 288, 693, 247}, 240, 0},
+        TScreenCase{800, 700, 800, 800, {344, 536, 113, 25}, {208, 160, 385, 137}, 0, 50},
+        TScreenCase{801, 600, 600, 600, {344, 536, 113, 25}, {208, 160, 385, 137}, 0, 0}));
 
 TEST(ScreenMath, FontHeightThroughPoints) {
   EXPECT_EQ(ScaleFontHeight(-16, 1024, 800, 96), -20);  // 12 pt to 15 pt

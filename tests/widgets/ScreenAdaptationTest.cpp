@@ -57,7 +57,9 @@ TEST_P(AdaptedWindow, ControlsMoveToTheirScaledPlacesOnTheScreen) {
   for (std::size_t i = 0; i < design.size(); ++i) {
     SCOPED_TRACE(i);
     const QRect& d = design[i];
-    const TBounds want = ScaleBounds({d.x(), d.y(), d.width(), d.height()}, plan.M, plan.D);
+    TBounds want = ScaleBounds({d.x(), d.y(), d.width(), d.height()}, plan.M, plan.D);
+    want.Left += plan.ShiftRight;
+    want.Top += plan.ShiftDown;
     EXPECT_EQ(scaled[i].top(), want.Top);
     if (!autoSized[i]) {
       EXPECT_EQ(scaled[i], QRect(want.Left, want.Top, want.Width, want.Height));

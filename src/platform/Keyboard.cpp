@@ -1,0 +1,31 @@
+#include "Keyboard.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "KeyPlaces.h"
+
+TKeyPress ReadKey(const QKeyEvent& event) {
+  TKeyPress press;
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return press;
+  const int key = event.key();
+  press.Enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  press.Escape = key == Qt::Key_Escape;
+  // X11 keycodes name the key's place; other platforms' scan codes mean other things.
+  const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+  const unsigned keycode = x11 ? event.nativeScanCode() : 0;
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+    press.Digit = static_cast<char>('0' + (key - Qt::Key_0));
+  } else {
+    press.Digit = DigitAtX11Keycode(keycode);
+  }
+  // A Latin layout types the letter its key shows; any other layout counts by the key's place.
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    press.Latin = static_cast<char>('A' + (key - Qt::Key_A));
+  } else if (const char byPlace = LatinLetterAtX11Keycode(keycode)) {
+    press.Latin = byPlace;
+  } else {
+    press.Latin = LatinLetterAtRussianLetter(static_cast<char32_t>(key));
+  }
+  return press;
+}
