@@ -18,4 +18,5 @@ class TButton : public QPushButton, public TControl {
 
  protected:
   void Sync() override;
+  void paintEvent(QPaintEvent*) override;
 };

@@ -249,3 +249,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, PollKeys,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+namespace {
+
+// The dotted frame in the window's text colour along the top of the inside of a button.
+int FocusDots(TButton* button) {
+  const QImage image = button->grab().toImage();
+  int dots = 0;
+  for (int x = 3; x < image.width() - 3; ++x) dots += image.pixelColor(x, 3) == QColor(0, 0, 0);
+  return dots;
+}
+
+TEST_F(Keys, TheFocusedButtonShowsADottedFrame) {
+  QApplication::setActiveWindow(Form1);
+  Form1->ButtonStartGame->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([] { return Form1->ButtonStartGame->hasFocus(); }));
+  EXPECT_GT(FocusDots(Form1->ButtonStartGame), 20);
+  Form1->Button4->Enabled = true;
+  Form1->Button4->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Button4->hasFocus(); }));
+  EXPECT_EQ(FocusDots(Form1->ButtonStartGame), 0) << "the frame goes with the focus";
+  EXPECT_GT(FocusDots(Form1->Button4), 20);
+}
+
+}  // namespace
