@@ -30,22 +30,34 @@ void Press(QWidget* window, const TKey& key) {
   QApplication::sendEvent(target, &up);
 }
 
+// Answers every question the program asks while it lives, the n-th (from 0) with reply(n), and
+// keeps the texts asked in order.
+class TQuestionWatch {
+ public:
+  explicit TQuestionWatch(std::function<const char*(std::size_t)> reply) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, reply] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box || box == answered_ || !IsMessageBox(box) || !box->isVisible()) return;
+      answered_ = box;
+      const char* button = reply(Asked.size());
+      Asked.push_back(BoxText(box));
+      QTimer::singleShot(0, box, [box, button] { PressBoxButton(box, button); });
+    });
+    timer_.start(5);
+  }
+  std::vector<std::string> Asked;
+
+ private:
+  QTimer timer_;
+  QWidget* answered_ = nullptr;
+};
+
 // The text of the question the program asks while `act` runs, answered No; "" if none.
 std::string AskedDuring(const std::function<void()>& act) {
-  std::string asked;
-  QWidget* answered = nullptr;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (!box || box == answered || !IsMessageBox(box) || !box->isVisible()) return;
-    answered = box;
-    asked = BoxText(box);
-    QTimer::singleShot(0, box, [box] { PressBoxButton(box, "&No"); });
-  });
-  watch.start(5);
+  TQuestionWatch watch([](std::size_t) { return "&No"; });
   act();
   QTest::qWait(20);  // a press from a screen reader arrives a moment later, as a click does
-  return asked;
+  return watch.Asked.empty() ? "" : watch.Asked.front();
 }
 
 QStringList ActionsOf(QWidget* widget) {
@@ -146,23 +158,12 @@ TEST_F(Keys, KeysAndScreenReaderPressesDuringTheRevealAreDropped) {
     DoPress(Form1->LabelAnswerB);
   });
   // The click's confirmation is answered Yes; any other question would be a press let through.
-  std::vector<std::string> asked;
-  QWidget* answered = nullptr;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (!box || box == answered || !IsMessageBox(box) || !box->isVisible()) return;
-    answered = box;
-    asked.push_back(BoxText(box));
-    const char* reply = asked.size() == 1 ? "&Yes" : "&No";
-    QTimer::singleShot(0, box, [box, reply] { PressBoxButton(box, reply); });
-  });
-  watch.start(5);
+  TQuestionWatch watch([](std::size_t n) { return n == 0 ? "&Yes" : "&No"; });
   QTest::mouseClick(Form1->LabelAnswerA, Qt::LeftButton);
   QTest::qWait(20);
   SetSleepSeam({});
   SetSoundSeam({});
-  EXPECT_EQ(asked, std::vector<std::string>{kAskedA}) << "only the click was asked about";
+  EXPECT_EQ(watch.Asked, std::vector<std::string>{kAskedA}) << "only the click was asked about";
   EXPECT_EQ(QuestionNo, 2);
 }
 
