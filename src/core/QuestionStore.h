@@ -16,4 +16,13 @@ struct TQuestionStore {
   Texts AnswersD;
   // 1 = a, 2 = b, 3 = c, 4 = d; any other value means the question has no right answer.
   std::array<std::uint8_t, QuestionCount + 1> RightAnswers{};
+
+  // The texts of answer 1..4 (a..d).
+  Texts& Answers(int answer) {
+    Texts* const answers[] = {&AnswersA, &AnswersB, &AnswersC, &AnswersD};
+    return *answers[answer - 1];
+  }
+  const Texts& Answers(int answer) const {
+    return const_cast<TQuestionStore*>(this)->Answers(answer);
+  }
 };

@@ -37,6 +37,8 @@ class TSetText {
   bool AtEnd() const { return pos_ >= text_.size(); }
   std::string_view Whole() const { return text_; }
   void Skip(std::size_t count) { pos_ += count; }
+  // The number of the line the next character is on.
+  int Line() const { return line_; }
 
   // The rest of the line without its CRs; moves past the line's LF.
   std::string ReadLine() {
@@ -51,10 +53,28 @@ class TSetText {
 
   // Skips blanks, control characters and line breaks, then takes the next word.
   std::string_view ReadNumberWord() {
-    while (!AtEnd() && IsBlankOrControl(text_[pos_])) ++pos_;
+    while (!AtEnd() && IsBlankOrControl(text_[pos_])) {
+      if (text_[pos_++] == '\n') ++line_;
+    }
     const std::size_t start = pos_;
     while (!AtEnd() && pos_ - start < kMaxNumberWord && !IsBlankOrControl(text_[pos_])) ++pos_;
     return text_.substr(start, pos_ - start);
+  }
+
+  // The whole line that the character at the given place stands on, without its CRs.
+  std::string LineAround(std::size_t place) const {
+    const std::size_t lf = place == 0 ? std::string_view::npos : text_.rfind('\n', place - 1);
+    const std::size_t start = lf == std::string_view::npos ? 0 : lf + 1;
+    std::string line(text_.substr(start, text_.find('\n', start) - start));
+    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+    return line;
+  }
+  std::size_t Place() const { return pos_; }
+
+  // Whether anything but blanks and line breaks is left.
+  bool OnlyBlanksLeft() const {
+    return std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(pos_), text_.end(),
+                       IsBlankOrControl);
   }
 
  private:
@@ -62,12 +82,18 @@ class TSetText {
     const std::size_t lf = text_.find('\n', pos_);
     const std::size_t stop = lf == std::string_view::npos ? text_.size() : lf;
     const std::string_view line = text_.substr(pos_, stop - pos_);
-    pos_ = lf == std::string_view::npos ? text_.size() : lf + 1;
+    if (lf == std::string_view::npos) {
+      pos_ = text_.size();
+    } else {
+      pos_ = lf + 1;
+      ++line_;
+    }
     return line;
   }
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  int line_ = 1;
 };
 
 // Closes the descriptor on every path out of the loader.
@@ -155,25 +181,51 @@ TRightAnswerText ParseRightAnswer(std::string_view word) {
   return {true, static_cast<std::uint8_t>(negative ? 0u - magnitude : magnitude)};
 }
 
-void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes) {
+void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes, TSetTrace* trace) {
   TSetText text(fileBytes);
   const bool utf8 = IsValidUtf8(text.Whole());
-  if (utf8 && text.Whole().substr(0, 3) == "\xEF\xBB\xBF") text.Skip(3);
+  const bool byteOrderMark = utf8 && text.Whole().substr(0, 3) == "\xEF\xBB\xBF";
+  if (byteOrderMark) text.Skip(3);
   auto readText = [&] { return utf8 ? text.ReadLine() : Cp1251ToUtf8(text.ReadLine()); };
+  if (trace) {
+    *trace = TSetTrace();
+    trace->Utf8 = utf8;
+    trace->ByteOrderMark = byteOrderMark;
+    trace->Text = std::string(text.Whole());
+    trace->CtrlZ = text.Whole().size() < fileBytes.size();
+    if (trace->CtrlZ) trace->BytesAfterCtrlZ = fileBytes.size() - text.Whole().size() - 1;
+  }
+  TRecordTrace unused;
 
-  for (int i = 1; i <= QuestionCount && !text.AtEnd(); ++i) {
+  int i = 1;
+  for (; i <= QuestionCount && !text.AtEnd(); ++i) {
+    TRecordTrace& record = trace ? trace->Records.emplace_back() : unused;
+    record.QuestionLine = text.Line();
     store.Questions[i] = readText();
     // No word before the end of the file reads as 0 without an error.
     const std::string_view word = text.ReadNumberWord();
     const TRightAnswerText number =
         word.empty() ? TRightAnswerText{true, 0} : ParseRightAnswer(word);
+    if (trace && !word.empty()) {
+      record.NumberLine = text.Line();
+      record.NumberWord = std::string(word);
+      record.NumberLineText = text.LineAround(text.Place() - word.size());
+    }
+    record.Number = number;
     store.RightAnswers[i] = number.LowBits;
     text.SkipLine();
-    if (!number.IsWholeNumber) throw EInOutError(ioInvalidNumber);
-    store.AnswersA[i] = readText();
-    store.AnswersB[i] = readText();
-    store.AnswersC[i] = readText();
-    store.AnswersD[i] = readText();
+    if (!number.IsWholeNumber) {
+      if (trace) trace->StopLine = record.NumberLine;
+      throw EInOutError(ioInvalidNumber);
+    }
+    for (int answer = 1; answer <= 4; ++answer) {
+      record.AnswerLines[answer - 1] = text.Line();
+      store.Answers(answer)[i] = readText();
+    }
+  }
+  if (trace) {
+    trace->StopLine = text.Line();
+    trace->TextLeftUnread = !text.OnlyBlanksLeft();
   }
 }
 
@@ -182,5 +234,9 @@ std::string SetFileName(std::uint8_t n) {
 }
 
 void LoadQuestionSet(TQuestionStore& store, std::uint8_t n, const std::string& folder) {
-  ReadQuestionSet(store, ReadWholeFile(ResolvePathIgnoringCase(folder + "/" + SetFileName(n))));
+  LoadQuestionSetFile(store, ResolvePathIgnoringCase(folder + "/" + SetFileName(n)));
+}
+
+void LoadQuestionSetFile(TQuestionStore& store, const std::string& path, TSetTrace* trace) {
+  ReadQuestionSet(store, ReadWholeFile(path), trace);
 }

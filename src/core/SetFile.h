@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "QuestionStore.h"
 
@@ -22,10 +24,41 @@ struct TRightAnswerText {
 // its leading digits without the sign.
 TRightAnswerText ParseRightAnswer(std::string_view word);
 
-// Reads the records of a set file's bytes into the store, slot 1 upwards.
+// Where the loader found each line of one record. Lines count from 1 as the loader reads them
+// (an LF ends a line); a line read at the end of the file has the number of the last line.
+struct TRecordTrace {
+  int QuestionLine = 0;
+  // The line of the right-answer word; 0 when the file ended before any word.
+  int NumberLine = 0;
+  std::string NumberWord;
+  // The whole line the word stands on, its CRs left out, as the file's bytes.
+  std::string NumberLineText;
+  TRightAnswerText Number{true, 0};
+  // 0 for an answer the loader did not reach.
+  std::array<int, 4> AnswerLines{};
+};
+
+// What the loader saw in a set file, for the set authors' checker.
+struct TSetTrace {
+  bool Utf8 = false;
+  bool ByteOrderMark = false;
+  // The bytes the records were read from: the file up to its first Ctrl-Z.
+  std::string Text;
+  bool CtrlZ = false;
+  // Bytes after the Ctrl-Z, which are never read.
+  std::size_t BytesAfterCtrlZ = 0;
+  // One per record begun, in order; the last one is cut short when the load failed.
+  std::vector<TRecordTrace> Records;
+  // Where reading stopped, and whether anything but blanks was left unread after record 15.
+  int StopLine = 1;
+  bool TextLeftUnread = false;
+};
+
+// Reads the records of a set file's bytes into the store, slot 1 upwards, and describes them in
+// the trace when one is given.
 // Throws EInOutError(106) after storing the question and the number of a record whose
 // right-answer word is no whole number; its answers and later slots keep their old values.
-void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes);
+void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes, TSetTrace* trace = nullptr);
 
 // The file name of set n: "1.txt" .. "6.txt".
 std::string SetFileName(std::uint8_t n);
@@ -34,3 +67,8 @@ std::string SetFileName(std::uint8_t n);
 // that differs only in letter case is used. Throws EInOutError when the file cannot be read
 // (the store is then unchanged) or holds a bad number (see ReadQuestionSet).
 void LoadQuestionSet(TQuestionStore& store, std::uint8_t n, const std::string& folder = ".");
+
+// Reads the set file at the path into the store, as LoadQuestionSet does; the path is used as
+// it stands.
+void LoadQuestionSetFile(TQuestionStore& store, const std::string& path,
+                         TSetTrace* trace = nullptr);

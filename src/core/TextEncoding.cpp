@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
-bool IsValidUtf8(std::string_view bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* end = p + bytes.size();
+std::size_t ValidUtf8Prefix(std::string_view bytes) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = begin + bytes.size();
+  const auto* p = begin;
   while (p < end) {
+    const auto* character = p;
+    const auto invalid = [&] { return static_cast<std::size_t>(character - begin); };
     const unsigned char lead = *p++;
     if (lead < 0x80) continue;
     int trail;
@@ -18,16 +21,20 @@ bool IsValidUtf8(std::string_view bytes) {
     } else if ((lead & 0xF8) == 0xF0) {
       trail = 3, min = 0x10000, cp = lead & 0x07;
     } else {
-      return false;
+      return invalid();
     }
-    if (end - p < trail) return false;
+    if (end - p < trail) return invalid();
     for (int i = 0; i < trail; ++i, ++p) {
-      if ((*p & 0xC0) != 0x80) return false;
+      if ((*p & 0xC0) != 0x80) return invalid();
       cp = (cp << 6) | (*p & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return invalid();
   }
-  return true;
+  return bytes.size();
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  return ValidUtf8Prefix(bytes) == bytes.size();
 }
 
 namespace {

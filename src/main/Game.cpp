@@ -77,19 +77,25 @@ void LoseGame() {
   EndGame(LostText(Guaranteed));
 }
 
-void TForm1::ButtonStartGameClick() {
-  Form3->ShowModal();
+void BeginGame() {
   QuestionNo = 0;
   Winnings = 0;
   AtRisk = 0;
   Guaranteed = 0;
   ShowSums();
-  for (int rung = 1; rung <= 15; ++rung) PrizeLabel(rung)->Color = kRungBackground;
-  ButtonStartGame->Enabled = false;
-  for (TButton* button : {Button1, Button2, Button3, Button4}) button->Enabled = true;
+  for (int rung = 1; rung <= 15; ++rung) Form1->PrizeLabel(rung)->Color = kRungBackground;
+  Form1->ButtonStartGame->Enabled = false;
+  for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
+    button->Enabled = true;
+  }
   NextQuestion();
   GameStart = Time();
   GameRunning = true;
+}
+
+void TForm1::ButtonStartGameClick() {
+  Form3->ShowModal();
+  BeginGame();
 }
 
 void TForm1::Button4Click() {

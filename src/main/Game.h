@@ -15,6 +15,8 @@ extern bool GameRunning;  // a game started at midnight has GameStart 0 and stil
 // Reads set file n ("1.txt" .. "6.txt") of the working folder into the question store.
 void LoadQuestionSet(std::uint8_t n);
 
+// Starts a game on the questions the store holds: sums at zero, lifelines ready, question 1.
+void BeginGame();
 // Puts question QuestionNo and its answers on the main window.
 void ShowQuestion();
 // Moves the ladder and the sums to QuestionNo; at 16 the game ends as won.

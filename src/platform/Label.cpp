@@ -3,6 +3,7 @@
 #include "Form.h"
 
 #include <QAccessibleWidget>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -87,6 +88,32 @@ void TLabel::paintEvent(QPaintEvent*) {
   if (!Transparent) painter.fillRect(rect(), ToQColor(Color));
   painter.setPen(ToQColor(Font.Color));
   painter.drawText(rect(), TextFlags(), QString::fromStdString(Caption));
+}
+
+QRect TLabel::InkBounds(const std::string& caption) const {
+  const QString text = QString::fromStdString(caption);
+  const QFont font = ToQFont(Font);
+  // Laid out in a label of its width and any height, on a canvas with room on every side.
+  const QRect layout =
+      QFontMetrics(font).boundingRect(QRect(0, 0, Width, Height), TextFlags(), text);
+  const QRect canvas = layout.united(QRect(0, 0, Width, Height)).adjusted(-8, -8, 8, 8);
+  QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.translate(-canvas.topLeft());
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(0, 0, Width, std::max(Height.Get(), layout.bottom() + 1)), TextFlags(),
+                   text);
+  painter.end();
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) != 0) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink.translated(canvas.topLeft());
 }
 
 void TLabel::mousePressEvent(QMouseEvent*) {

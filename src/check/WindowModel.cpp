@@ -1,0 +1,39 @@
+#include "WindowModel.h"
+
+#include <QImage>
+#include <QImageWriter>
+
+#include "Application.h"
+#include "ClockThread.h"
+#include "Game.h"
+#include "main.h"
+
+TWindowModel::TWindowModel() {
+  Form1 = new TForm1();
+  // The pictures show a game just begun at that question; no clock ticks in them.
+  delete TimeThread;
+  TimeThread = nullptr;
+  // The window as it fills the screen when maximised.
+  Form1->WindowState = wsNormal;
+  Form1->ClientWidth = Screen->Width;
+  Form1->ClientHeight = Screen->Height;
+}
+
+TWindowModel::~TWindowModel() {
+  delete Form1;
+  Form1 = nullptr;
+}
+
+TFit TWindowModel::Measure(TFrame frame, const std::string& caption) const {
+  const TLabel* label = frame == TFrame::Question ? Form1->LabelQuestion : Form1->LabelAnswerA;
+  const QRect ink = label->InkBounds(caption);
+  return {ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1, label->Width, label->Height};
+}
+
+bool TWindowModel::SaveQuestion(const TQuestionStore& store, int number, const std::string& path) {
+  QuestionStore = store;
+  BeginGame();
+  while (QuestionNo < number) NextQuestion();
+  QImageWriter writer(QString::fromStdString(path), "png");
+  return writer.write(Form1->grab().toImage());
+}
