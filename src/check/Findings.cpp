@@ -186,7 +186,7 @@ class TSetFindings {
                          " из 15: " + Questions(records + 1, QuestionCount) + " игрок получит " +
                          kEarlierSet;
       if (records == 0) text += " (или пустыми, если до этого набора не играли никакой)";
-      Add(trace_.StopLine, TSeverity::Warning, text);
+      Add(std::min(trace_.StopLine, LastLine()), TSeverity::Warning, text);
     } else if (trace_.TextLeftUnread) {
       Add(trace_.StopLine, TSeverity::Note,
           "отсюда до конца файла игра ничего не читает: в игре 15 вопросов");
@@ -197,6 +197,13 @@ class TSetFindings {
   int LineAt(std::size_t offset) const {
     const auto end = trace_.Text.begin() + static_cast<std::ptrdiff_t>(offset);
     return 1 + static_cast<int>(std::count(trace_.Text.begin(), end, '\n'));
+  }
+
+  // The number of the file's last line that holds anything.
+  int LastLine() const {
+    const std::string& text = trace_.Text;
+    const bool endsWithBreak = !text.empty() && text.back() == '\n';
+    return std::max(1, LineAt(text.size()) - (endsWithBreak ? 1 : 0));
   }
 
   // A text from the file as the game shows it.
@@ -261,10 +268,10 @@ class TSetFindings {
     const TFit fit = measure_(frame, prefix + text);
     if (!fit.Fits()) {
       Add(line, TSeverity::Warning,
-          "текст " + whose + " не помещается в рамку и будет обрезан: буквы занимают " +
-              std::to_string(fit.Right - fit.Left) + " × " + std::to_string(fit.Bottom - fit.Top) +
-              " пикселей, а рамка — " + std::to_string(fit.FrameWidth) + " × " +
-              std::to_string(fit.FrameHeight));
+          "текст " + whose + " не помещается в рамку и будет обрезан: ему нужно " +
+              std::to_string(fit.Right - std::min(fit.Left, 0)) + " × " +
+              std::to_string(fit.Bottom - std::min(fit.Top, 0)) + " пикселей, а в рамке " +
+              std::to_string(fit.FrameWidth) + " × " + std::to_string(fit.FrameHeight));
     }
   }
 

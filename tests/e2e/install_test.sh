@@ -15,6 +15,7 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected="games/sotnelov
+games/sotnelov-check
 share/applications/ru.sotnelov.Sotnelov.desktop
 share/doc/sotnelov/README.md
 share/doc/sotnelov/changelog.gz
@@ -32,6 +33,7 @@ share/icons/hicolor/256x256/apps/ru.sotnelov.Sotnelov.png
 share/icons/hicolor/48x48/apps/ru.sotnelov.Sotnelov.png
 share/icons/hicolor/64x64/apps/ru.sotnelov.Sotnelov.png
 share/icons/hicolor/scalable/apps/ru.sotnelov.Sotnelov.svg
+share/man/man6/sotnelov-check.6.gz
 share/man/man6/sotnelov.6.gz
 share/metainfo/ru.sotnelov.Sotnelov.metainfo.xml"
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
@@ -42,6 +44,11 @@ if [ "$installed" != "$(LC_ALL=C sort <<<"$expected")" ]; then
 fi
 [ -x "$prefix/games/sotnelov" ]
 echo "installed files: as expected"
+
+# The installed checker passes the installed sets.
+summary=$("$prefix/games/sotnelov-check" "$prefix/share/games/sotnelov" | tail -1)
+echo "installed checker on the installed sets: $summary"
+[ "$summary" = "итог: наборов 6, ошибок 0, предупреждений 0, замечаний 12" ]
 
 # The validators print nothing, or a pedantic hint only, on files that pass.
 desktop_report=$(desktop-file-validate "$prefix"/share/applications/*.desktop 2>&1)
