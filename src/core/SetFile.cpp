@@ -195,11 +195,10 @@ void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes, TSetTrac
     trace->CtrlZ = text.Whole().size() < fileBytes.size();
     if (trace->CtrlZ) trace->BytesAfterCtrlZ = fileBytes.size() - text.Whole().size() - 1;
   }
-  TRecordTrace unused;
+  TRecordTrace untraced;
 
-  int i = 1;
-  for (; i <= QuestionCount && !text.AtEnd(); ++i) {
-    TRecordTrace& record = trace ? trace->Records.emplace_back() : unused;
+  for (int i = 1; i <= QuestionCount && !text.AtEnd(); ++i) {
+    TRecordTrace& record = trace ? trace->Records.emplace_back() : untraced;
     record.QuestionLine = text.Line();
     store.Questions[i] = readText();
     // No word before the end of the file reads as 0 without an error.
