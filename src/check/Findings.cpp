@@ -5,6 +5,7 @@
 
 #include "AccessKey.h"
 #include "InOutError.h"
+#include "SetBytes.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -94,12 +95,8 @@ class TSetFindings {
   void Encoding() {
     if (!trace_.Utf8) {
       Add(1, TSeverity::Note, "кодировка Windows-1251");
-      const std::size_t valid = ValidUtf8Prefix(trace_.Text);
-      const std::string_view before(trace_.Text.data(), valid);
-      const bool startedAsUtf8 =
-          std::any_of(before.begin(), before.end(), [](char c) { return c & 0x80; });
-      if (startedAsUtf8) {
-        Add(LineAt(valid), TSeverity::Warning,
+      if (trace_.Utf8BrokenLine > 0) {
+        Add(trace_.Utf8BrokenLine, TSeverity::Warning,
             "здесь байты не UTF-8, хотя выше файл записан в UTF-8: игра прочтёт весь файл как "
             "Windows-1251, и русские буквы станут чужими знаками; сохраните файл целиком в UTF-8");
       }
@@ -111,19 +108,8 @@ class TSetFindings {
   }
 
   void LineEnds() {
-    const std::string& text = trace_.Text;
-    int crlf = 0;
-    int lf = 0;
-    int joining = 0;  // CRs that stand inside a line and join its two sides
-    std::size_t firstJoining = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++(i > 0 && text[i - 1] == '\r' ? crlf : lf);
-      } else if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] != '\r' &&
-                 text[i + 1] != '\n') {
-        if (joining++ == 0) firstJoining = i;
-      }
-    }
+    const int crlf = trace_.CrLfEnds;
+    const int lf = trace_.LfEnds;
     if (crlf > 0 && lf == 0) Add(1, TSeverity::Note, "концы строк CRLF");
     if (lf > 0 && crlf == 0) Add(1, TSeverity::Note, "концы строк LF");
     if (crlf > 0 && lf > 0) {
@@ -131,25 +117,34 @@ class TSetFindings {
           "концы строк смешанные: CRLF — " + std::to_string(crlf) + ", LF — " + std::to_string(lf) +
               "; игра читает и те и другие");
     }
-    if (joining == 0) return;
+    if (trace_.JoiningCrs == 0) return;
     if (crlf + lf == 0) {
       Add(1, TSeverity::Error,
           "строки разделены одним CR, без LF: игра прочтёт весь файл как одну строку, то есть "
           "как вопрос 1 без номера правильного ответа и без ответов; сохраните файл с концами "
           "строк CRLF или LF");
     } else {
-      Add(LineAt(firstJoining), TSeverity::Warning,
-          "CR без LF за ним (всего таких в файле: " + std::to_string(joining) +
+      Add(trace_.FirstJoiningCrLine, TSeverity::Warning,
+          "CR без LF за ним (всего таких в прочитанных строках: " +
+              std::to_string(trace_.JoiningCrs) +
               "): игра не считает его концом строки, и текст по обе его стороны станет одной "
               "строкой");
     }
   }
 
   void CtrlZ() {
-    if (!trace_.CtrlZ || trace_.BytesAfterCtrlZ == 0) return;
-    Add(LineAt(trace_.Text.size()), TSeverity::Note,
+    if (trace_.CtrlZLine == 0 || trace_.BytesAfterCtrlZ == 0) return;
+    Add(trace_.CtrlZLine, TSeverity::Note,
         "символ Ctrl-Z: игра считает его концом файла и не читает " +
             std::to_string(trace_.BytesAfterCtrlZ) + " байт после него");
+  }
+
+  void CutLines() {
+    for (int line : trace_.CutLines) {
+      Add(line, TSeverity::Warning,
+          "строка длиннее " + std::to_string(kMaxLineBytes) +
+              " байт: игра сохранит только её начало, и ни одна рамка не покажет её целиком");
+    }
   }
 
   void Record(int i, const TRecordTrace& record, bool failed) {
@@ -186,7 +181,7 @@ class TSetFindings {
                          " из 15: " + Questions(records + 1, QuestionCount) + " игрок получит " +
                          kEarlierSet;
       if (records == 0) text += " (или пустыми, если до этого набора не играли никакой)";
-      Add(std::min(trace_.StopLine, LastLine()), TSeverity::Warning, text);
+      Add(trace_.StopLine, TSeverity::Warning, text);
     } else if (trace_.TextLeftUnread) {
       Add(trace_.StopLine, TSeverity::Note,
           "отсюда до конца файла игра ничего не читает: в игре 15 вопросов");
@@ -194,18 +189,6 @@ class TSetFindings {
   }
 
  private:
-  int LineAt(std::size_t offset) const {
-    const auto end = trace_.Text.begin() + static_cast<std::ptrdiff_t>(offset);
-    return 1 + static_cast<int>(std::count(trace_.Text.begin(), end, '\n'));
-  }
-
-  // The number of the file's last line that holds anything.
-  int LastLine() const {
-    const std::string& text = trace_.Text;
-    const bool endsWithBreak = !text.empty() && text.back() == '\n';
-    return std::max(1, LineAt(text.size()) - (endsWithBreak ? 1 : 0));
-  }
-
   // A text from the file as the game shows it.
   std::string Shown(const std::string& bytes) const {
     return trace_.Utf8 ? bytes : Cp1251ToUtf8(bytes);
@@ -309,6 +292,7 @@ std::vector<TFinding> FindingsOfSet(const TSetTrace& trace, const TQuestionStore
   findings.Encoding();
   findings.LineEnds();
   findings.CtrlZ();
+  findings.CutLines();
   const int records = static_cast<int>(trace.Records.size());
   int full = 0;
   for (int i = 1; i <= records; ++i) {

@@ -1,26 +1,16 @@
 #include "SetFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <iterator>
 
 #include "InOutError.h"
 #include "PathCase.h"
+#include "SetBytes.h"
 #include "TextEncoding.h"
 
 namespace {
 
-constexpr char kCtrlZ = 26;
 constexpr std::size_t kMaxNumberWord = 32;
-
-bool IsBlankOrControl(char c) {
-  return static_cast<unsigned char>(c) <= 32;
-}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -29,120 +19,66 @@ int HexDigit(char c) {
   return -1;
 }
 
-// The text of a set file, read line by line.
-class TSetText {
- public:
-  explicit TSetText(std::string_view bytes) : text_(bytes.substr(0, bytes.find(kCtrlZ))) {}
-
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  std::string_view Whole() const { return text_; }
-  void Skip(std::size_t count) { pos_ += count; }
-  // The number of the line the next character is on.
-  int Line() const { return line_; }
-
-  // The rest of the line without its CRs; moves past the line's LF.
-  std::string ReadLine() {
-    const std::string_view line = RestOfLine();
-    std::string out;
-    out.reserve(line.size());
-    std::remove_copy(line.begin(), line.end(), std::back_inserter(out), '\r');
-    return out;
-  }
-
-  void SkipLine() { RestOfLine(); }
-
-  // Skips blanks, control characters and line breaks, then takes the next word.
-  std::string_view ReadNumberWord() {
-    while (!AtEnd() && IsBlankOrControl(text_[pos_])) {
-      if (text_[pos_++] == '\n') ++line_;
-    }
-    const std::size_t start = pos_;
-    while (!AtEnd() && pos_ - start < kMaxNumberWord && !IsBlankOrControl(text_[pos_])) ++pos_;
-    return text_.substr(start, pos_ - start);
-  }
-
-  // The whole line that the character at the given place stands on, without its CRs.
-  std::string LineAround(std::size_t place) const {
-    const std::size_t lf = place == 0 ? std::string_view::npos : text_.rfind('\n', place - 1);
-    const std::size_t start = lf == std::string_view::npos ? 0 : lf + 1;
-    std::string line(text_.substr(start, text_.find('\n', start) - start));
-    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
-    return line;
-  }
-  std::size_t Place() const { return pos_; }
-
-  // Whether anything but blanks and line breaks is left.
-  bool OnlyBlanksLeft() const {
-    return std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(pos_), text_.end(),
-                       IsBlankOrControl);
-  }
-
- private:
-  std::string_view RestOfLine() {
-    const std::size_t lf = text_.find('\n', pos_);
-    const std::size_t stop = lf == std::string_view::npos ? text_.size() : lf;
-    const std::string_view line = text_.substr(pos_, stop - pos_);
-    if (lf == std::string_view::npos) {
-      pos_ = text_.size();
-    } else {
-      pos_ = lf + 1;
-      ++line_;
-    }
-    return line;
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  int line_ = 1;
+// One record as its bytes stand in the file, before the encoding is known.
+struct TRawRecord {
+  std::string Question;
+  TRightAnswerText Number{true, 0};
+  bool Complete = false;  // false for a record whose number is no whole number
+  std::array<std::string, 4> Answers;
 };
 
-// Closes the descriptor on every path out of the loader.
-class TFileHandle {
- public:
-  explicit TFileHandle(int fd) : fd_(fd) {}
-  ~TFileHandle() {
-    if (fd_ >= 0) ::close(fd_);
+std::vector<TRawRecord> ReadRawRecords(TSetReader& reader, TSetTrace* trace) {
+  std::vector<TRawRecord> records;
+  TRecordTrace untraced;
+  while (records.size() < QuestionCount && !reader.AtEnd()) {
+    TRawRecord& raw = records.emplace_back();
+    TRecordTrace& record = trace ? trace->Records.emplace_back() : untraced;
+    record.QuestionLine = reader.Line();
+    raw.Question = reader.ReadLine();
+    std::string lineStart;
+    const std::string word = reader.ReadWord(kMaxNumberWord, trace ? &lineStart : nullptr);
+    // No word before the end of the file reads as 0 without an error.
+    raw.Number = word.empty() ? TRightAnswerText{true, 0} : ParseRightAnswer(word);
+    record.Number = raw.Number;
+    if (trace && !word.empty()) {
+      record.NumberLine = reader.Line();
+      record.NumberWord = word;
+    }
+    const std::string lineRest = reader.ReadLine();
+    if (trace && !word.empty()) record.NumberLineText = lineStart + word + lineRest;
+    if (!raw.Number.IsWholeNumber) return records;
+    for (std::size_t answer = 0; answer < 4; ++answer) {
+      record.AnswerLines[answer] = reader.Line();
+      raw.Answers[answer] = reader.ReadLine();
+    }
+    raw.Complete = true;
   }
-  TFileHandle(const TFileHandle&) = delete;
-  TFileHandle& operator=(const TFileHandle&) = delete;
-  int Get() const { return fd_; }
-  // Closes now and reports a failed close like any other failed step.
-  void Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) throw EInOutError(InOutCodeFromErrno(errno));
-  }
-
- private:
-  int fd_;
-};
-
-[[noreturn]] void ThrowFromErrno() {
-  throw EInOutError(InOutCodeFromErrno(errno));
+  return records;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  // Non-blocking, so that a FIFO without a writer cannot hang the game at open.
-  TFileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.Get() < 0) ThrowFromErrno();
-  struct stat st;
-  if (::fstat(file.Get(), &st) != 0) ThrowFromErrno();
-  // Only a regular file has an end; a directory or a device is no set file.
-  if (!S_ISREG(st.st_mode)) throw EInOutError(ioAccessDenied);
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ThrowFromErrno();
+// Whether the texts that will be shown are UTF-8. In a trace, notes where a file that began as
+// UTF-8 stops being it.
+bool TextsAreUtf8(const std::vector<TRawRecord>& records, TSetTrace* trace) {
+  bool utf8SoFar = false;  // a multibyte UTF-8 character met before any bad byte
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const TRawRecord& raw = records[i];
+    const std::string* texts[] = {&raw.Question, &raw.Answers[0], &raw.Answers[1], &raw.Answers[2],
+                                  &raw.Answers[3]};
+    const int count = raw.Complete ? 5 : 1;
+    for (int t = 0; t < count; ++t) {
+      const std::string& text = *texts[t];
+      if (!IsValidUtf8(text)) {
+        if (trace && utf8SoFar) {
+          const TRecordTrace& record = trace->Records[i];
+          trace->Utf8BrokenLine = t == 0 ? record.QuestionLine : record.AnswerLines[t - 1];
+        }
+        return false;
+      }
+      utf8SoFar =
+          utf8SoFar || std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; });
     }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
   }
-  file.Close();
-  return bytes;
+  return true;
 }
 
 }  // namespace
@@ -181,51 +117,61 @@ TRightAnswerText ParseRightAnswer(std::string_view word) {
   return {true, static_cast<std::uint8_t>(negative ? 0u - magnitude : magnitude)};
 }
 
-void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes, TSetTrace* trace) {
-  TSetText text(fileBytes);
-  const bool utf8 = IsValidUtf8(text.Whole());
-  const bool byteOrderMark = utf8 && text.Whole().substr(0, 3) == "\xEF\xBB\xBF";
-  if (byteOrderMark) text.Skip(3);
-  auto readText = [&] { return utf8 ? text.ReadLine() : Cp1251ToUtf8(text.ReadLine()); };
-  if (trace) {
-    *trace = TSetTrace();
-    trace->Utf8 = utf8;
-    trace->ByteOrderMark = byteOrderMark;
-    trace->Text = std::string(text.Whole());
-    trace->CtrlZ = text.Whole().size() < fileBytes.size();
-    if (trace->CtrlZ) trace->BytesAfterCtrlZ = fileBytes.size() - text.Whole().size() - 1;
-  }
-  TRecordTrace untraced;
+namespace {
 
-  for (int i = 1; i <= QuestionCount && !text.AtEnd(); ++i) {
-    TRecordTrace& record = trace ? trace->Records.emplace_back() : untraced;
-    record.QuestionLine = text.Line();
-    store.Questions[i] = readText();
-    // No word before the end of the file reads as 0 without an error.
-    const std::string_view word = text.ReadNumberWord();
-    const TRightAnswerText number =
-        word.empty() ? TRightAnswerText{true, 0} : ParseRightAnswer(word);
-    if (trace && !word.empty()) {
-      record.NumberLine = text.Line();
-      record.NumberWord = std::string(word);
-      record.NumberLineText = text.LineAround(text.Place() - word.size());
-    }
-    record.Number = number;
-    store.RightAnswers[i] = number.LowBits;
-    text.SkipLine();
-    if (!number.IsWholeNumber) {
-      if (trace) trace->StopLine = record.NumberLine;
-      throw EInOutError(ioInvalidNumber);
-    }
-    for (int answer = 1; answer <= 4; ++answer) {
-      record.AnswerLines[answer - 1] = text.Line();
-      store.Answers(answer)[i] = readText();
-    }
-  }
+// A set as read from its file, before it goes into the store.
+struct TReadSet {
+  std::vector<TRawRecord> Records;
+  bool Utf8 = true;
+};
+
+TReadSet ReadSet(TByteSource& source, TSetTrace* trace) {
+  if (trace) *trace = TSetTrace();
+  TSetReader reader(source, trace);
+  TReadSet set{ReadRawRecords(reader, trace)};
   if (trace) {
-    trace->StopLine = text.Line();
-    trace->TextLeftUnread = !text.OnlyBlanksLeft();
+    if (set.Records.size() == QuestionCount && set.Records.back().Complete) {
+      trace->StopLine = reader.Line();
+      trace->TextLeftUnread = !reader.OnlyBlanksLeft();
+    } else {
+      trace->StopLine = reader.AtEnd() ? reader.LastLineRead() : reader.Line();
+    }
   }
+  set.Utf8 = TextsAreUtf8(set.Records, trace);
+  if (!set.Records.empty() && set.Utf8 && set.Records[0].Question.rfind("\xEF\xBB\xBF", 0) == 0) {
+    set.Records[0].Question.erase(0, 3);
+    if (trace) trace->ByteOrderMark = true;
+  }
+  if (trace) trace->Utf8 = set.Utf8;
+  return set;
+}
+
+// Slot 1 upwards; a record whose number is no whole number stores its question and number, then
+// fails.
+void StoreSet(TQuestionStore& store, TReadSet& set) {
+  auto text = [&set](std::string& raw) { return set.Utf8 ? std::move(raw) : Cp1251ToUtf8(raw); };
+  for (std::size_t r = 0; r < set.Records.size(); ++r) {
+    TRawRecord& raw = set.Records[r];
+    const std::size_t i = r + 1;
+    store.Questions[i] = text(raw.Question);
+    store.RightAnswers[i] = raw.Number.LowBits;
+    if (!raw.Complete) throw EInOutError(ioInvalidNumber);
+    for (int answer = 1; answer <= 4; ++answer) {
+      store.Answers(answer)[i] = text(raw.Answers[static_cast<std::size_t>(answer - 1)]);
+    }
+  }
+}
+
+}  // namespace
+
+void ReadQuestionSet(TQuestionStore& store, TByteSource& source, TSetTrace* trace) {
+  TReadSet set = ReadSet(source, trace);
+  StoreSet(store, set);
+}
+
+void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes, TSetTrace* trace) {
+  TMemorySource source(fileBytes);
+  ReadQuestionSet(store, source, trace);
 }
 
 std::string SetFileName(std::uint8_t n) {
@@ -237,5 +183,8 @@ void LoadQuestionSet(TQuestionStore& store, std::uint8_t n, const std::string& f
 }
 
 void LoadQuestionSetFile(TQuestionStore& store, const std::string& path, TSetTrace* trace) {
-  ReadQuestionSet(store, ReadWholeFile(path), trace);
+  TFileSource file(path);
+  TReadSet set = ReadSet(file, trace);
+  file.Close();
+  StoreSet(store, set);
 }

@@ -7,10 +7,12 @@
 
 #include "QuestionStore.h"
 
+class TByteSource;
+
 // A set file is up to 15 records of six lines: question, number of the right answer (1..4),
 // answers a, b, c and d. Lines end at LF; every CR is left out of the text. A Ctrl-Z ends the
-// file. A file that is valid UTF-8 (a leading byte-order mark is dropped) is read as UTF-8, any
-// other as Windows-1251.
+// file. A file whose texts are all valid UTF-8 (a leading byte-order mark is dropped) is read as
+// UTF-8, any other as Windows-1251.
 
 // What a right-answer word reads as: a whole number or not, and the low 8 bits to store.
 struct TRightAnswerText {
@@ -42,23 +44,35 @@ struct TRecordTrace {
 struct TSetTrace {
   bool Utf8 = false;
   bool ByteOrderMark = false;
-  // The bytes the records were read from: the file up to its first Ctrl-Z.
-  std::string Text;
-  bool CtrlZ = false;
-  // Bytes after the Ctrl-Z, which are never read.
-  std::size_t BytesAfterCtrlZ = 0;
+  // The line ends read: CR LF and LF alone; and CRs inside a line, which join its two sides.
+  int CrLfEnds = 0;
+  int LfEnds = 0;
+  int JoiningCrs = 0;
+  int FirstJoiningCrLine = 0;
+  // The line of the Ctrl-Z that ended the file, 0 when none; the bytes after it are never read.
+  int CtrlZLine = 0;
+  std::uint64_t BytesAfterCtrlZ = 0;
+  // Lines longer than the loader keeps, which it cut.
+  std::vector<int> CutLines;
+  // Where a file whose texts began as UTF-8 turns out not to be UTF-8; 0 when not so.
+  int Utf8BrokenLine = 0;
   // One per record begun, in order; the last one is cut short when the load failed.
   std::vector<TRecordTrace> Records;
-  // Where reading stopped, and whether anything but blanks was left unread after record 15.
+  // The line where reading stopped (at the end of the file, its last line), and whether anything
+  // but blanks was left after record 15.
   int StopLine = 1;
   bool TextLeftUnread = false;
 };
 
-// Reads the records of a set file's bytes into the store, slot 1 upwards, and describes them in
-// the trace when one is given.
+// Reads the records of a set file into the store, slot 1 upwards, and describes them in the trace
+// when one is given. Reading stops after the fifteenth record, so what follows it costs nothing.
+// A line keeps at most its first 4 KiB. Only the stored texts decide the encoding.
 // Throws EInOutError(106) after storing the question and the number of a record whose
 // right-answer word is no whole number; its answers and later slots keep their old values.
-void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes, TSetTrace* trace = nullptr);
+// Throws other EInOutErrors when reading fails, before anything is stored.
+void ReadQuestionSet(TQuestionStore& store, TByteSource& source, TSetTrace* trace = nullptr);
+void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes,
+                     TSetTrace* trace = nullptr);
 
 // The file name of set n: "1.txt" .. "6.txt".
 std::string SetFileName(std::uint8_t n);

@@ -93,18 +93,20 @@ void TLabel::paintEvent(QPaintEvent*) {
 QRect TLabel::InkBounds(const std::string& caption) const {
   const QString text = QString::fromStdString(caption);
   const QFont font = ToQFont(Font);
-  // Laid out in a label of its width and any height, on a canvas with room on every side.
   const QRect layout =
       QFontMetrics(font).boundingRect(QRect(0, 0, Width, Height), TextFlags(), text);
-  const QRect canvas = layout.united(QRect(0, 0, Width, Height)).adjusted(-8, -8, 8, 8);
+  // A word wider than the label sticks out at its sides, whatever the letters look like.
+  if (layout.left() < 0 || layout.right() >= Width) return layout;
+  // Painted in a label of its width and any height, with room on every side.
+  const QRect canvas =
+      QRect(0, 0, Width, std::max(Height.Get(), layout.bottom() + 1)).adjusted(-8, -8, 8, 8);
   QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.translate(-canvas.topLeft());
   painter.setFont(font);
   painter.setPen(Qt::black);
-  painter.drawText(QRect(0, 0, Width, std::max(Height.Get(), layout.bottom() + 1)), TextFlags(),
-                   text);
+  painter.drawText(QRect(0, 0, Width, canvas.bottom()), TextFlags(), text);
   painter.end();
   QRect ink;
   for (int y = 0; y < image.height(); ++y) {

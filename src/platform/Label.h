@@ -28,8 +28,8 @@ class TLabel : public QWidget, public TControl {
   // Does what a mouse press on it does, where it is pressable.
   void Press();
   // The box around the pixels a caption would colour in this label, in the label's own pixels,
-  // before its edges cut them off: painted as the label paints. Empty for a caption that shows
-  // nothing.
+  // before its edges cut them off: painted as the label paints. For a caption with a word wider
+  // than the label, the box its lines take. Empty for a caption that shows nothing.
   QRect InkBounds(const std::string& caption) const;
 
  protected:

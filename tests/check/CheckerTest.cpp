@@ -205,11 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "покажет и подчеркнёт следующую букву; чтобы показать «&», напишите «&&»",
                   kOneWarning},
                  0},
-        TFixture{"LongWordBrokenIntoACutLine",
+        TFixture{"WordWiderThanTheFrame",
                  FirstOfFifteen("Q?\n1\nДостопримечательность\nB\nC\nD\n"),
                  {kUtf8, kLf,
                   "set.txt:3: warning: текст ответа a вопроса 1 не помещается в рамку и будет "
-                  "обрезан: ему нужно 161 × 36 пикселей, а в рамке 161 × 33",
+                  "обрезан: ему нужно 182 × 37 пикселей, а в рамке 161 × 33",
                   kOneWarning},
                  0},
         TFixture{"AnswerWrapsIntoACutLine",
@@ -228,6 +228,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "set.txt:1: warning: текст вопроса 1 не помещается в рамку и будет обрезан: "
                   "ему нужно 350 × 131 пикселей, а в рамке 353 × 121",
                   kOneWarning},
+                 0},
+        TFixture{"LineLongerThanTheLoaderKeeps",
+                 FirstOfFifteen(std::string(5000, 'x') + "\n1\nA\nB\nC\nD\n"),
+                 {kUtf8, kLf,
+                  "set.txt:1: warning: строка длиннее 4096 байт: игра сохранит только её начало, "
+                  "и ни одна рамка не покажет её целиком",
+                  "set.txt:1: warning: текст вопроса 1 не помещается в рамку и будет обрезан: "
+                  "ему нужно 38913 × 22 пикселей, а в рамке 353 × 121",
+                  "итог: наборов 1, ошибок 0, предупреждений 2, замечаний 2"},
                  0},
         TFixture{"BlankLineForNumber",
                  FirstOfFifteen("Q?\n\n2\nA\nB\nC\nD\n"),
@@ -276,13 +285,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "набора, сыгранного раньше",
                   "итог: наборов 1, ошибок 1, предупреждений 2, замечаний 1"},
                  1},
-        TFixture{"CarriageReturnInsideALine",
-                 FirstOfFifteen("Q?\n1\nA\rB\nB\nC\nD\n"),
-                 {kUtf8, kLf,
-                  "set.txt:3: warning: CR без LF за ним (всего таких в файле: 1): игра не считает "
-                  "его концом строки, и текст по обе его стороны станет одной строкой",
-                  kOneWarning},
-                 0},
+        TFixture{
+            "CarriageReturnInsideALine",
+            FirstOfFifteen("Q?\n1\nA\rB\nB\nC\nD\n"),
+            {kUtf8, kLf,
+             "set.txt:3: warning: CR без LF за ним (всего таких в прочитанных строках: 1): игра "
+             "не считает "
+             "его концом строки, и текст по обе его стороны станет одной строкой",
+             kOneWarning},
+            0},
         TFixture{"CtrlZBeforeTheEnd",
                  GoodRecords(1, 15) + "\x1A" + "old notes\n",
                  {kUtf8, kLf,

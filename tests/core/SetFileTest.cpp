@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "InOutError.h"
+#include "SetBytes.h"
 #include "SetFile.h"
 
 namespace {
@@ -200,12 +201,50 @@ TEST(SetFile, AnyBytesLoadOrFailWithTheirMessage) {
   }
 }
 
-TEST(SetFile, HugeLineIsTakenWhole) {
-  const std::string question(20 * 1000 * 1000, 'x');
+TEST(SetFile, LineLongerThanAnyLabelKeepsItsFirst4KiBAndWholeCharacters) {
+  // 4095 bytes of "x", then "Ж" (two bytes) across the limit, then a megabyte more.
+  const std::string question =
+      std::string(kMaxLineBytes - 1, 'x') + "Ж" + std::string(1 << 20, 'y');
   TQuestionStore store;
   ReadQuestionSet(store, question + "\r\n1\r\na\r\nb\r\nc\r\nd\r\n");
-  EXPECT_EQ(store.Questions[1], question);
+  EXPECT_EQ(store.Questions[1].size(), kMaxLineBytes - 1);
+  EXPECT_EQ(store.Questions[1].find_first_not_of('x'), std::string::npos);
+  EXPECT_EQ(store.RightAnswers[1], 1);
   EXPECT_EQ(store.AnswersD[1], "d");
+}
+
+// Fifteen records, then bytes without end: reading must stop on its own.
+class TEndlessSource : public TByteSource {
+ public:
+  explicit TEndlessSource(std::string start) : start_(std::move(start)) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    for (std::size_t i = 0; i < size; ++i, ++given_) {
+      buffer[i] = given_ < start_.size() ? start_[given_] : 'z';
+    }
+    return size;
+  }
+  std::uint64_t Size() const override { return UINT64_MAX; }
+  std::uint64_t Given() const { return given_; }
+
+ private:
+  std::string start_;
+  std::uint64_t given_ = 0;
+};
+
+TEST(SetFile, ReadingStopsAfterTheFifteenthRecordWhateverFollows) {
+  TEndlessSource source(Records(15));
+  TQuestionStore store;
+  ReadQuestionSet(store, source);
+  EXPECT_EQ(store.Questions[15], "Q15");
+  EXPECT_EQ(store.AnswersD[15], "d Q15");
+  EXPECT_LE(source.Given(), 64u * 1024) << "one block at most";
+}
+
+TEST(SetFile, OnlyTheStoredTextsDecideTheEncoding) {
+  // A Windows-1251 "ё" after the fifteenth record is never read, so the texts stay UTF-8.
+  TQuestionStore store;
+  ReadQuestionSet(store, Record("Ёж", "1") + Records(14) + "\xB8");
+  EXPECT_EQ(store.Questions[1], "Ёж");
 }
 
 // A fresh folder for set files, removed afterwards.
