@@ -1,10 +1,13 @@
 #include "PulsePlayer.h"
 
 #include <pulse/simple.h>
-#include <sndfile.h>
-#include <algorithm>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
+
+#include "SoundFile.h"
 
 namespace {
 
@@ -47,73 +50,63 @@ void TPulsePlayer::Run() {
       path = std::move(*request_);
       request_.reset();
     }
-    TSamples sound = path.empty() ? TSamples() : Load(path);
-    if (sound.Frames.empty()) sound = Beep();
-    Output(sound);
+    PlayFile(path);
   }
 }
 
-TPulsePlayer::TSamples TPulsePlayer::Load(const std::string& path) {
-  TSamples sound;
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (file == nullptr) return sound;
-  if (info.channels > 0 && info.channels <= 8 && info.samplerate > 0 && info.frames > 0) {
-    sound.Rate = info.samplerate;
-    sound.Channels = info.channels;
-    sound.Frames.resize(static_cast<std::size_t>(info.frames) * info.channels);
-    const sf_count_t read = sf_readf_short(file, sound.Frames.data(), info.frames);
-    sound.Frames.resize(static_cast<std::size_t>(std::max<sf_count_t>(read, 0)) * info.channels);
-  }
-  sf_close(file);
-  return sound;
+void TPulsePlayer::PlayFile(const std::string& path) {
+  const std::unique_ptr<TSoundFile> file = path.empty() ? nullptr : TSoundFile::Open(path);
+  const bool played =
+      file && Output(file->Rate(), file->Channels(), [&file](short* samples, std::size_t frames) {
+        return file->Read(samples, frames);
+      });
+  if (!played && !Interrupted()) PlayBeep();
 }
 
 // The sound for a file that cannot be played: a short, soft two-tone beep.
-TPulsePlayer::TSamples TPulsePlayer::Beep() {
-  TSamples sound;
-  const int frames = sound.Rate * 3 / 10;
-  sound.Frames.resize(static_cast<std::size_t>(frames));
-  for (int i = 0; i < frames; ++i) {
-    const double t = static_cast<double>(i) / sound.Rate;
-    const double freq = i < frames / 2 ? 880.0 : 660.0;
-    const double fade = std::min(1.0, std::min(t, 0.3 - t) / 0.01);
-    sound.Frames[static_cast<std::size_t>(i)] =
-        static_cast<short>(9000 * fade * std::sin(2 * M_PI * freq * t));
-  }
-  return sound;
+void TPulsePlayer::PlayBeep() {
+  constexpr int kRate = 44100;
+  constexpr std::size_t kFrames = kRate * 3 / 10;
+  std::size_t at = 0;
+  Output(kRate, 1, [&at](short* samples, std::size_t frames) {
+    const std::size_t count = std::min(frames, kFrames - at);
+    for (std::size_t i = 0; i < count; ++i, ++at) {
+      const double t = static_cast<double>(at) / kRate;
+      const double freq = at < kFrames / 2 ? 880.0 : 660.0;
+      const double fade = std::min(1.0, std::min(t, 0.3 - t) / 0.01);
+      samples[i] = static_cast<short>(9000 * fade * std::sin(2 * M_PI * freq * t));
+    }
+    return count;
+  });
 }
 
-void TPulsePlayer::Output(const TSamples& sound) {
+bool TPulsePlayer::Output(int rate, int channels, const TFrames& next) {
+  const std::size_t chunkFrames = std::max(1, rate * kChunkMs / 1000);
+  std::vector<short> block(chunkFrames * static_cast<std::size_t>(channels));
+  std::size_t frames = next(block.data(), chunkFrames);
+  if (frames == 0) return false;
+
   pa_sample_spec format{};
   format.format = PA_SAMPLE_S16LE;
-  format.rate = static_cast<uint32_t>(sound.Rate);
-  format.channels = static_cast<uint8_t>(sound.Channels);
-  const std::size_t frameBytes = sizeof(short) * static_cast<std::size_t>(sound.Channels);
-  const auto bytesFor = [&](int ms) {
-    return static_cast<std::size_t>(sound.Rate) * ms / 1000 * frameBytes;
-  };
+  format.rate = static_cast<uint32_t>(rate);
+  format.channels = static_cast<uint8_t>(channels);
+  const std::size_t frameBytes = sizeof(short) * static_cast<std::size_t>(channels);
   pa_buffer_attr buffer;
   buffer.maxlength = static_cast<uint32_t>(-1);
-  buffer.tlength = static_cast<uint32_t>(bytesFor(kBufferMs));
+  buffer.tlength =
+      static_cast<uint32_t>(static_cast<std::size_t>(rate) * kBufferMs / 1000 * frameBytes);
   buffer.prebuf = static_cast<uint32_t>(-1);
   buffer.minreq = static_cast<uint32_t>(-1);
   buffer.fragsize = static_cast<uint32_t>(-1);
   int error = 0;
   pa_simple* stream = pa_simple_new(nullptr, "Sotnelov", PA_STREAM_PLAYBACK, nullptr, "answer",
                                     &format, nullptr, &buffer, &error);
-  if (stream == nullptr) return;  // no server: the game goes on in silence
+  if (stream == nullptr) return true;  // no server: the game goes on in silence
 
-  const auto* bytes = reinterpret_cast<const char*>(sound.Frames.data());
-  const std::size_t total = sound.Frames.size() * sizeof(short);
-  const std::size_t chunk = std::max<std::size_t>(bytesFor(kChunkMs), frameBytes);
   bool whole = true;
-  for (std::size_t at = 0; at < total; at += chunk) {
-    if (Interrupted()) {
-      whole = false;
-      break;
-    }
-    if (pa_simple_write(stream, bytes + at, std::min(chunk, total - at), &error) < 0) {
+  for (; frames > 0; frames = next(block.data(), chunkFrames)) {
+    // A server that went away fails the write: the sound ends there.
+    if (Interrupted() || pa_simple_write(stream, block.data(), frames * frameBytes, &error) < 0) {
       whole = false;
       break;
     }
@@ -124,4 +117,5 @@ void TPulsePlayer::Output(const TSamples& sound) {
     pa_simple_flush(stream, &error);
   }
   pa_simple_free(stream);
+  return true;
 }
