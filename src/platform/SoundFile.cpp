@@ -56,6 +56,11 @@ sf_count_t MemoryTell(void* data) {
 
 }  // namespace
 
+// Only RIFF WAVE files are the game's sounds; nothing else reaches libsndfile's many readers.
+bool TSoundFile::IsWave(std::string_view start) {
+  return start.size() >= 12 && start.substr(0, 4) == "RIFF" && start.substr(8, 4) == "WAVE";
+}
+
 std::unique_ptr<TSoundFile> TSoundFile::Checked(std::unique_ptr<TSoundFile> sound, int rate,
                                                 int channels) {
   if (sound->file_ == nullptr || channels < 1 || channels > kMostChannels || rate < kLowestRate ||
@@ -78,12 +83,18 @@ std::unique_ptr<TSoundFile> TSoundFile::Open(const std::string& path) {
   }
   std::unique_ptr<TSoundFile> sound(new TSoundFile());
   sound->fd_ = fd;  // closed by the object, after libsndfile is done with it
+  char start[12];
+  if (::pread(fd, start, sizeof start, 0) != static_cast<ssize_t>(sizeof start) ||
+      !IsWave(std::string_view(start, sizeof start))) {
+    return nullptr;
+  }
   SF_INFO info{};
   sound->file_ = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
   return Checked(std::move(sound), info.samplerate, info.channels);
 }
 
 std::unique_ptr<TSoundFile> TSoundFile::FromBytes(std::string_view bytes) {
+  if (!IsWave(bytes)) return nullptr;
   std::unique_ptr<TSoundFile> sound(new TSoundFile());
   sound->memory_ = std::make_unique<TMemory>();
   sound->memory_->Bytes = bytes;

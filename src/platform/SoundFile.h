@@ -11,7 +11,8 @@ struct sf_private_tag;
 class TSoundFile {
  public:
   // The sound in a regular file; nullptr for anything that is no sound we can play (a folder, a
-  // FIFO, a file libsndfile cannot read, more than 8 channels, an unusable rate).
+  // FIFO, no RIFF WAVE file, a file libsndfile cannot read, more than 8 channels, an unusable
+  // rate).
   static std::unique_ptr<TSoundFile> Open(const std::string& path);
   // The sound in bytes held in memory, which must outlive the object.
   static std::unique_ptr<TSoundFile> FromBytes(std::string_view bytes);
@@ -29,6 +30,7 @@ class TSoundFile {
 
  private:
   TSoundFile() = default;
+  static bool IsWave(std::string_view start);
   static std::unique_ptr<TSoundFile> Checked(std::unique_ptr<TSoundFile> sound, int rate,
                                              int channels);
   sf_private_tag* file_ = nullptr;

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets: small valid sets, the loader's fixtures, the
+shipped sets and sounds, and broken WAV headers. Inputs the fuzzer found stay beside them."""
+import math
+import os
+import shutil
+import struct
+
+here = os.path.dirname(os.path.abspath(__file__))
+run = os.path.join(here, "..", "..", "run")
+
+
+def record(q, number, eol=b"\r\n"):
+    q = q.encode() if isinstance(q, str) else q
+    return eol.join([q, number, b"a " + q, b"b " + q, b"c " + q, b"d " + q]) + eol
+
+
+def records(count, first=1):
+    return b"".join(record("Q%d" % i, str(i % 4 + 1).encode()) for i in range(first, first + count))
+
+
+sets = {
+    "three_records": records(3),
+    "lf_line_ends": record("Q", b"3", b"\n"),
+    "blank_line_after_last": records(1) + b"\r\n",
+    "seventeen_records": records(17),
+    "empty": b"",
+    "carriage_returns_only": b"Q\r1\ra\rb\rc\rd\r",
+    "lone_cr_inside_line": b"Wh\rat?\r\n1\r\nx\ry\r\nb\r\nc\r\nd\r\n",
+    "number_on_next_line": b"Q\r\n\r\n1917\r\nB\r\nC\r\nD\r\nE\r\n",
+    "word_on_next_line": b"Q\r\n\r\nParis\r\nB\r\nC\r\nD\r\n",
+    "number_then_text": record("Q", b"2 is right"),
+    "number_with_tabs": record("Q", b"\t 4\t"),
+    "bad_number_mid_set": records(1) + record("Q2", b"2)") + records(3, 3),
+    "low_eight_bits": record("Q", b"257"),
+    "negative": record("Q", b"-1"),
+    "overflow": record("Q", b"4294967297"),
+    "hex_forms": record("Q", b"$1F") + record("R", b"0x1f") + record("S", b"-x2"),
+    "ctrl_z_at_record": records(1) + b"\x1a" + records(2),
+    "ctrl_z_inside_line": b"Que\x1astion\r\n3\r\n",
+    "ends_in_question": b"Last",
+    "ends_in_number": b"Q\r\n3",
+    "word_of_33": record("Q", b"0" * 32 + b"3"),
+    "utf8_bom": b"\xef\xbb\xbf" + record("Вопрос", b"1"),
+    "utf8": record("Ёж", b"4"),
+    "windows_1251": record(b"\xc2\xee\xef\xf0\xee\xf1 \xb9\xa8", b"2"),
+    "utf8_broken_later": record("Вопрос", b"1") + b"\xff\r\n",
+    "ampersands": record("Rock & Roll && more", b"1"),
+    "long_line": b"x" * 5000 + b"\r\n1\r\na\r\nb\r\nc\r\nd\r\n",
+    "long_utf8_line": "Ж".encode() * 2100 + b"\n2\na\nb\nc\nd\n",
+}
+
+wave_dir = os.path.join(here, "corpus", "sound_file")
+set_dir = os.path.join(here, "corpus", "set_loader")
+os.makedirs(set_dir, exist_ok=True)
+os.makedirs(wave_dir, exist_ok=True)
+for name, data in sets.items():
+    with open(os.path.join(set_dir, name + ".txt"), "wb") as f:
+        f.write(data)
+for n in range(1, 7):
+    shutil.copy(os.path.join(run, "%d.txt" % n), os.path.join(set_dir, "shipped_%d.txt" % n))
+
+
+def wave(frames, channels=1, rate=8000, bits=16, fmt_tag=1, data_size=None, riff_size=None):
+    block = channels * bits // 8
+    fmt = struct.pack("<HHIIHH", fmt_tag, channels, rate, rate * block, block, bits)
+    data = frames
+    size = len(data) if data_size is None else data_size
+    body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", size) + data
+    return b"RIFF" + struct.pack("<I", len(body) if riff_size is None else riff_size) + body
+
+
+tone = b"".join(struct.pack("<h", int(8000 * math.sin(i / 5))) for i in range(800))
+waves = {
+    "tone": wave(tone),
+    "stereo_8bit": wave(bytes(range(256)) * 4, channels=2, bits=8),
+    "truncated": wave(tone)[:100],
+    "header_only": wave(b""),
+    "lying_data_size": wave(tone, data_size=0x7FFFFFF0, riff_size=0x7FFFFFF8),
+    "zero_channels": wave(tone, channels=0),
+    "many_channels": wave(tone, channels=200),
+    "zero_rate": wave(tone, rate=0),
+    "float": wave(struct.pack("<200f", *[math.sin(i / 3) for i in range(200)]), bits=32, fmt_tag=3),
+    "odd_bits": wave(tone, bits=12),
+    "not_riff": b"This is no sound at all.\n",
+    "riff_not_wave": b"RIFF\x10\x00\x00\x00AVI LIST",
+    "empty": b"",
+}
+for name, data in waves.items():
+    with open(os.path.join(wave_dir, name + ".wav"), "wb") as f:
+        f.write(data)
+for name in ("ANGELS_F.WAV", "APPLAUDE.WAV"):
+    shutil.copy(os.path.join(run, "wav", name), os.path.join(wave_dir, "shipped_" + name.lower()))
