@@ -19,6 +19,10 @@ struct Case {
   bool usesData;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class DataFolder : public testing::TestWithParam<Case> {
  protected:
   void SetUp() override {

@@ -11,6 +11,10 @@ struct TStepCase {
   bool Won;
 };
 
+void PrintTo(const TStepCase& c, std::ostream* out) {
+  *out << "QuestionNo " << c.K;
+}
+
 class LadderStep : public testing::TestWithParam<TStepCase> {};
 
 TEST_P(LadderStep, MovesTheLadderAndTheSums) {
@@ -46,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Ladder, LadderStep,
                                          TStepCase{15, 15, 14, true, 500000, 32000, 468000, false},
                                          TStepCase{16, 15, 0, true, 1000000, 32000, 0, true},
                                          TStepCase{17, 0, 0, false, 0, 0, 0, false},
-                                         TStepCase{-1, 0, 0, false, 0, 0, 0, false}));
+                                         TStepCase{-1, 0, 0, false, 0, 0, 0, false}),
+                         [](const testing::TestParamInfo<TStepCase>& info) {
+                           const int k = info.param.K;
+                           return "AtQuestion" +
+                                  (k < 0 ? "Minus" + std::to_string(-k) : std::to_string(k));
+                         });
 
 TEST(Ladder, CaptionsAndMilestones) {
   const char* captions[] = {"100",    "200",     "300",     "500",     "1 000",

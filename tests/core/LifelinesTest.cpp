@@ -50,6 +50,11 @@ struct TPollCase {
   std::array<std::int32_t, 5> Shares;  // from draws 5, 10 and 7
 };
 
+void PrintTo(const TPollCase& c, std::ostream* out) {
+  *out << "right answer "
+       << "abcd"[c.Right - 1];
+}
+
 class PollOrder : public testing::TestWithParam<TPollCase> {};
 
 TEST_P(PollOrder, DrawsInTheFixedOrder) {
@@ -63,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Poll, PollOrder,
                          testing::Values(TPollCase{1, {0, 55, 10, 7, 28}},
                                          TPollCase{2, {0, 10, 55, 7, 28}},
                                          TPollCase{3, {0, 7, 10, 55, 28}},
-                                         TPollCase{4, {0, 28, 10, 7, 55}}));
+                                         TPollCase{4, {0, 28, 10, 7, 55}}),
+                         [](const testing::TestParamInfo<TPollCase>& info) {
+                           return std::string("RightIs") + "abcd"[info.param.Right - 1];
+                         });
 
 TEST(Poll, NoRightAnswerGivesNothingAndDrawsNothing) {
   for (std::uint8_t right : {0, 5, 255}) {

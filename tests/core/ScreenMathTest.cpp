@@ -28,9 +28,17 @@ TEST(ScreenMath, MulDivRoundsHalvesAwayFromZero) {
     EXPECT_EQ(MulDiv(c.A, c.B, c.C), c.Result) << c.A << "*" << c.B << "/" << c.C;
 }
 
+std::string ScreenName(int width, int height) {
+  return "Screen" + std::to_string(width) + "x" + std::to_string(height);
+}
+
 struct TDpiCase {
   int Width, Height, FontHeight, Factor;
 };
+
+void PrintTo(const TDpiCase& c, std::ostream* out) {
+  *out << c.Width << " x " << c.Height;
+}
 
 class At120Dpi : public testing::TestWithParam<TDpiCase> {};
 
@@ -47,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(ScreenMath, At120Dpi,
                          testing::Values(TDpiCase{640, 480, -10, 0}, TDpiCase{800, 600, -12, 1},
                                          TDpiCase{1024, 768, -15, 1}, TDpiCase{1280, 960, -18, 1},
                                          TDpiCase{1440, 1080, -22, 2}, TDpiCase{1920, 1440, -28, 2},
-                                         TDpiCase{2560, 1920, -37, 3}));
+                                         TDpiCase{2560, 1920, -37, 3}),
+                         [](const testing::TestParamInfo<TDpiCase>& info) {
+                           return ScreenName(info.param.Width, info.param.Height);
+                         });
 
 TEST(ScreenMath, DesignScreenChangesNothing) {
   const TAdaptation plan = PlanAdaptation(800, 600, 96, 780, 600);
@@ -62,6 +73,10 @@ struct TScreenCase {
   TBounds StartButton, QuestionFrame;
   int ShiftRight, ShiftDown;  // the layout centred on the screen
 };
+
+void PrintTo(const TScreenCase& c, std::ostream* out) {
+  *out << c.Width << " x " << c.Height;
+}
 
 class ScaledEdges : public testing::TestWithParam<TScreenCase> {};
 
@@ -87,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         TScreenCase{1366, 768, 768, 600, {440, 686, 145, 32}, {266, 205, 493, 175}, 171, 0},
         TScreenCase{1920, 1080, 1080, 600, {619, 965, 204, 45}, {374, 288, 693, 247}, 240, 0},
         TScreenCase{800, 700, 800, 800, {344, 536, 113, 25}, {208, 160, 385, 137}, 0, 50},
-        TScreenCase{801, 600, 600, 600, {344, 536, 113, 25}, {208, 160, 385, 137}, 0, 0}));
+        TScreenCase{801, 600, 600, 600, {344, 536, 113, 25}, {208, 160, 385, 137}, 0, 0}),
+    [](const testing::TestParamInfo<TScreenCase>& info) {
+      return ScreenName(info.param.Width, info.param.Height);
+    });
 
 TEST(ScreenMath, FontHeightThroughPoints) {
   EXPECT_EQ(ScaleFontHeight(-16, 1024, 800, 96), -20);  // 12 pt to 15 pt

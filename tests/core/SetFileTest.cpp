@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +134,10 @@ std::vector<TLoadCase> LoadCases() {
   };
 }
 
+void PrintTo(const TLoadCase& c, std::ostream* out) {
+  *out << c.Name;
+}
+
 class LoadCase : public testing::TestWithParam<TLoadCase> {};
 
 TEST_P(LoadCase, StoreAndErrorAreAsExpected) {
@@ -160,6 +165,28 @@ struct TNumberCase {
   int LowBits;
 };
 
+void PrintTo(const TNumberCase& c, std::ostream* out) {
+  *out << '"' << c.Word << '"';
+}
+
+// "0x1F" gives "Hex0x1F", "-$1" gives "MinusHexDollar1", "2)" gives "2Paren".
+std::string WordName(const std::string& word) {
+  std::string name;
+  if (word.find_first_of("$xX") != std::string::npos) name = "Hex";
+  for (const char c : word) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      name += c;
+    } else {
+      name += c == '+'   ? "Plus"
+              : c == '-' ? "Minus"
+              : c == '$' ? "Dollar"
+              : c == '.' ? "Dot"
+                         : "Paren";
+    }
+  }
+  return name;
+}
+
 class RightAnswerWord : public testing::TestWithParam<TNumberCase> {};
 
 TEST_P(RightAnswerWord, ReadsAsAWholeNumberOrNot) {
@@ -181,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         TNumberCase{"$FFFFFFFF", true, 255}, TNumberCase{"$100000001", false, 1},
         TNumberCase{"$", false, 0}, TNumberCase{"0x", false, 0}, TNumberCase{"+", false, 0},
         TNumberCase{"2)", false, 2}, TNumberCase{"-12a", false, 12}, TNumberCase{"a", false, 0},
-        TNumberCase{"1.0", false, 1}, TNumberCase{"--1", false, 0}, TNumberCase{"$1G", false, 1}));
+        TNumberCase{"1.0", false, 1}, TNumberCase{"--1", false, 0}, TNumberCase{"$1G", false, 1}),
+    [](const testing::TestParamInfo<TNumberCase>& info) { return WordName(info.param.Word); });
 
 TEST(SetFile, AnyBytesLoadOrFailWithTheirMessage) {
   std::mt19937 random(20261216);

@@ -36,6 +36,9 @@ TEST_P(ShippedSet, HasFifteenWholeQuestionsInWindows1251) {
   for (int answer = 1; answer <= 4; ++answer) EXPECT_GE(answered[answer], 2) << answer;
 }
 
-INSTANTIATE_TEST_SUITE_P(Run, ShippedSet, testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Run, ShippedSet, testing::Range(1, 7),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Set" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -149,6 +149,10 @@ struct TCourse {
   const char* Lost;
 };
 
+void PrintTo(const TCourse& c, std::ostream* out) {
+  *out << c.Name;
+}
+
 class GameCourses : public Answering, public testing::WithParamInterface<TCourse> {};
 
 TEST_P(GameCourses, EndAsTheLadderSays) {

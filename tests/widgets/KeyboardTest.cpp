@@ -77,6 +77,10 @@ struct TMainKeyCase {
   const char* Asked;  // the confirmation asked, "" for none
 };
 
+void PrintTo(const TMainKeyCase& c, std::ostream* out) {
+  *out << c.Name;
+}
+
 class MainWindowKeys : public GameWindow, public testing::WithParamInterface<TMainKeyCase> {};
 
 TEST_P(MainWindowKeys, AskAsAClickOnTheirAnswerDoes) {
@@ -225,6 +229,10 @@ struct TPollKeyCase {
   const char* Name;
   TKey Key;
 };
+
+void PrintTo(const TPollKeyCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
 class PollKeys : public GameWindow, public testing::WithParamInterface<TPollKeyCase> {};
 

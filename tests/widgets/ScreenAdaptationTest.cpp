@@ -13,6 +13,10 @@ struct TScreenCase {
   int Width, Height;
 };
 
+void PrintTo(const TScreenCase& c, std::ostream* out) {
+  *out << c.Width << " x " << c.Height;
+}
+
 // Makes a main window for a screen of the given size, and what a screen of that size sees.
 class AdaptedWindow : public testing::TestWithParam<TScreenCase> {
  protected:
@@ -74,6 +78,10 @@ TEST_P(AdaptedWindow, ControlsMoveToTheirScaledPlacesOnTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, AdaptedWindow,
                          testing::Values(TScreenCase{800, 600}, TScreenCase{1024, 768},
                                          TScreenCase{1280, 1024}, TScreenCase{1366, 768},
-                                         TScreenCase{1920, 1080}, TScreenCase{640, 480}));
+                                         TScreenCase{1920, 1080}, TScreenCase{640, 480}),
+                         [](const testing::TestParamInfo<TScreenCase>& info) {
+                           return "Screen" + std::to_string(info.param.Width) + "x" +
+                                  std::to_string(info.param.Height);
+                         });
 
 }  // namespace
