@@ -79,6 +79,11 @@ void TThread::Start() {
   });
 }
 
+bool TThread::Finished() const {
+  std::lock_guard<std::mutex> lock(QueueMutex);
+  return finished_;
+}
+
 void TThread::Terminate() {
   {
     std::lock_guard<std::mutex> lock(sleepMutex_);

@@ -20,6 +20,8 @@ class TThread {
   // Starts the thread; a constructor of a derived class calls it once it is ready.
   void Start();
   bool Terminated() const { return terminated_; }
+  // Whether Execute has returned.
+  bool Finished() const;
   void Terminate();
   // Asks the thread to stop, wakes it from SleepOrStop and waits for Execute to return, serving
   // its calls to the main thread meanwhile. A derived class calls it in its destructor.
