@@ -29,9 +29,14 @@ TForm1::TForm1() {
   Font.Color = clWindowText;
   ClientHeight = 567;
   ClientWidth = 772;
-  setWindowIcon(QIcon(QStringLiteral(":/sotnelov/icon.png")));
+  setWindowIcon(QIcon(QStringLiteral(":/sotnelov/icon.bmp")));
   CreateControls();
   FormCreate();
+}
+
+TForm1::~TForm1() {
+  delete TimeThread;
+  TimeThread = nullptr;
 }
 
 TShape* TForm1::NewShape(int left, int top, int width, int height) {
@@ -129,7 +134,7 @@ void TForm1::CreateControls() {
 
   Image1 = new TImage(this);
   Image1->SetBounds(208, 8, 385, 137);
-  Image1->LoadPicture(QStringLiteral(":/sotnelov/title.png"));
+  Image1->LoadPicture(QStringLiteral(":/sotnelov/title.ppm"));
 
   CreateCredits();
   CreateButtons();

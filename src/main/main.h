@@ -11,6 +11,8 @@
 class TForm1 : public TForm {
  public:
   TForm1();
+  // Stops the clock thread where closing the window has not.
+  ~TForm1() override;
 
   TShape *Shape1, *Shape2, *Shape3, *Shape4, *Shape5, *Shape6, *Shape7, *Shape8, *Shape9;
   TLabel *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;

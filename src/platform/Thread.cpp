@@ -19,9 +19,12 @@ struct TSyncCall {
   bool Done = false;
 };
 
-std::mutex QueueMutex;
-std::condition_variable QueueChanged;  // a call was queued or done, or a thread ended
-std::deque<TSyncCall*> Queue;
+// Never destroyed: a program that ends by exit() while a thread still waits here (Qt ends it so
+// when the X connection breaks) would otherwise hang destroying a condition that has a waiter.
+std::mutex& QueueMutex = *new std::mutex;
+// A call was queued or done, or a thread ended.
+std::condition_variable& QueueChanged = *new std::condition_variable;
+std::deque<TSyncCall*>& Queue = *new std::deque<TSyncCall*>;
 
 bool OnMainThread() {
   return QCoreApplication::instance() &&
