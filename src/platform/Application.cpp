@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QScreen>
 #include <cctype>
 
@@ -22,7 +24,14 @@ std::string TitleFromProgramPath(const std::string& path) {
   return name;
 }
 
+TApplication::TFontWarmUp::TFontWarmUp() : Thread([] { FcInit(); }) {}
+
+void TApplication::TFontWarmUp::Join() {
+  if (Thread.joinable()) Thread.join();
+}
+
 TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
+  fontWarmUp_.Join();
   Title = TitleFromProgramPath(argc > 0 ? argv[0] : "");
   QApplication::setApplicationName(QString::fromStdString(Title));
   if (const QScreen* primary = QGuiApplication::primaryScreen()) {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class TForm;
@@ -36,6 +37,13 @@ class TApplication {
 
  private:
   void Adopt(TForm* form);
+  // Loads the system's font configuration on a thread of its own while Qt connects to the
+  // display: every caption needs it, and it is the largest single part of the start-up.
+  struct TFontWarmUp {
+    TFontWarmUp();
+    void Join();
+    std::thread Thread;
+  } fontWarmUp_;  // before app_, so that it starts first
   QApplication app_;
   std::vector<TForm*> forms_;
 };
