@@ -32,6 +32,7 @@ bool IsUtf8Continuation(char c) {
 
 std::size_t TMemorySource::Read(char* buffer, std::size_t size) {
   const std::size_t count = std::min(size, bytes_.size() - pos_);
+  if (count == 0) return 0;  // empty bytes may have no address at all
   std::memcpy(buffer, bytes_.data() + pos_, count);
   pos_ += count;
   return count;
