@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "Application.h"
+#include "ModalEnd.h"
 
 namespace {
 
@@ -66,7 +67,13 @@ int RunMessageBox(const std::string& title, const std::string& message, QMessage
     added.emplace_back(button, b.Result);
   }
   box.setEscapeButton(escape);
+  bool answered = false;
+  QObject::connect(&box, &QDialog::finished, [&answered] {
+    if (!answered) HoldInputUntilModalLoopEnds();
+    answered = true;
+  });
   box.exec();
+  if (answered) ReleaseInputAfterModalLoop();
   for (const auto& [button, result] : added) {
     if (box.clickedButton() == button) return result;
   }

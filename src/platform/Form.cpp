@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "Button.h"
 #include "Guard.h"
+#include "ModalEnd.h"
 #include "ScreenMath.h"
 
 TForm::TForm() : QWidget(nullptr) {
@@ -75,6 +76,7 @@ int TForm::ShowModal() {
   modalLoop_ = &loop;
   loop.exec(QEventLoop::DialogExec);
   modalLoop_ = nullptr;
+  ReleaseInputAfterModalLoop();
   hide();
   setWindowModality(Qt::NonModal);
   if (ModalResult == mrNone) ModalResult = mrCancel;
@@ -109,7 +111,11 @@ void TForm::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
-  if (modalLoop_) modalLoop_->quit();
+  if (modalLoop_ && modalLoop_->isRunning()) {
+    HoldInputUntilModalLoopEnds();
+    modalLoop_->quit();
+    modalLoop_ = nullptr;  // answered once; a second close before the loop returns does nothing
+  }
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 // fixed seed, delivered through the window system as a player's would be (so modal windows block
 // what lies behind them). After every event the game must still make sense.
 //   SOTNELOV_MONKEY_SEED=N SOTNELOV_MONKEY_EVENTS=M widget_tests --gtest_filter='Monkey.*'
+// SOTNELOV_MONKEY_TRACE=1 prints every event and the state it met.
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -44,7 +45,8 @@ std::array<std::int32_t, 3> SumsAt(int k) {
 
 class TMonkey {
  public:
-  TMonkey(unsigned long seed, unsigned long events) : random_(seed), events_(events) {}
+  TMonkey(unsigned long seed, unsigned long events)
+      : random_(seed), events_(events), trace_(std::getenv("SOTNELOV_MONKEY_TRACE") != nullptr) {}
 
   // Plays until the events are spent and every dialog is closed, or until a rule breaks.
   // Returns what broke, empty when nothing did.
@@ -95,6 +97,12 @@ class TMonkey {
   void Act(QWidget* modal) {
     // Now and then the main window, even behind a dialog: the dialog must keep it from acting.
     QWidget* target = modal && Below(10) > 0 ? modal : Form1;
+    if (trace_) {
+      std::printf("event %lu: q %d running %d b2 %d modal %s target %s\n", done_, QuestionNo,
+                  GameRunning, Form1->Button2->Enabled.Get(),
+                  modal ? modal->metaObject()->className() : "-",
+                  target->metaObject()->className());
+    }
     const int kind = Below(100);
     const int right = GameRunning && QuestionNo >= 1 && QuestionNo <= QuestionCount
                           ? QuestionStore.RightAnswers[static_cast<std::size_t>(QuestionNo)]
@@ -115,6 +123,7 @@ class TMonkey {
 
   void ClickAt(QWidget* window, QPoint place) {
     if (!window->isVisible() || !window->windowHandle()) return;
+    if (trace_) std::printf("  click %d,%d\n", place.x(), place.y());
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, place);
   }
 
@@ -145,6 +154,7 @@ class TMonkey {
                                     Qt::Key_Tab, Qt::Key_Left,  Qt::Key_F1,     Qt::Key_Backtab};
     if (!window->isVisible() || !window->windowHandle()) return;
     const Qt::Key key = kKeys[Below(sizeof kKeys / sizeof kKeys[0])];
+    if (trace_) std::printf("  key %x\n", key);
     QTest::keyClick(window->windowHandle(), key, Below(8) == 0 ? Qt::AltModifier : Qt::NoModifier);
   }
 
@@ -200,6 +210,7 @@ class TMonkey {
 
   std::mt19937 random_;
   unsigned long events_;
+  bool trace_;
   unsigned long done_ = 0;
   bool acting_ = false;
   bool startedSeen_ = true;
@@ -232,7 +243,7 @@ class Monkey : public GameWindow {
 
 TEST_F(Monkey, RandomEventsNeverBreakTheGame) {
   const unsigned long seed = Setting("SOTNELOV_MONKEY_SEED", 20261216);
-  const unsigned long events = Setting("SOTNELOV_MONKEY_EVENTS", 1500);
+  const unsigned long events = Setting("SOTNELOV_MONKEY_EVENTS", 5000);
   TMonkey monkey(seed, events);
   const std::string broken = monkey.Run();
   EXPECT_EQ(broken, "") << "replay: SOTNELOV_MONKEY_SEED=" << seed
@@ -240,6 +251,14 @@ TEST_F(Monkey, RandomEventsNeverBreakTheGame) {
                         << " widget_tests --gtest_filter='Monkey.*'";
   std::printf("monkey: seed %lu, %lu events, %d games, %d dialogs, highest question %d\n", seed,
               monkey.Done(), monkey.Games(), monkey.Dialogs(), monkey.Highest());
+}
+
+// Seed 117 once pressed "Начать Игру" again while the first press still waited for its chooser to
+// return: the second game began inside the first, and when the first press returned, its game
+// began over the second one, lifelines and all.
+TEST_F(Monkey, InputWhileAModalLoopEndsNeverReachesTheMainWindow) {
+  TMonkey monkey(117, 1400);
+  EXPECT_EQ(monkey.Run(), "");
 }
 
 }  // namespace
