@@ -29,13 +29,12 @@ class TInputDrop : public QObject {
 }  // namespace
 
 void HoldInputUntilModalLoopEnds() {
-  static TInputDrop* const filter = [] {
-    auto* drop = new TInputDrop();
-    drop->moveToThread(QCoreApplication::instance()->thread());
-    QCoreApplication::instance()->installEventFilter(drop);
-    return drop;
-  }();
-  (void)filter;
+  static TInputDrop filter;
+  static QCoreApplication* filtered = nullptr;
+  if (filtered != QCoreApplication::instance()) {
+    filtered = QCoreApplication::instance();
+    filtered->installEventFilter(&filter);
+  }
   ++Held;
 }
 
