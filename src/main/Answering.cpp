@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Game.h"
+#include "Keyboard.h"
 #include "Sound.h"
 #include "Timing.h"
 #include "main.h"
@@ -15,23 +16,6 @@ const char* const kWrongSound = "wav\\APPLAUDE.WAV";
 const char* const kConfirmations[5] = {
     "", "Вы выбрали вариант a. Вы уверены?", "Вы выбрали вариант b. Вы уверены?",
     "Вы выбрали вариант c. Вы уверены?", "Вы выбрали вариант d. Вы уверены?"};
-
-bool IsInput(QEvent::Type type) {
-  switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // While an answer is revealed, presses on the main window are dropped, not queued: the reveal
 // lets window messages through three times, and a press then must not answer again or use a
@@ -53,7 +37,7 @@ class TRevealInputBlock : public QObject {
 
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
-    if (!IsInput(event->type()) || !target->isWidgetType()) return false;
+    if (!IsPlayerInput(event->type()) || !target->isWidgetType()) return false;
     return static_cast<QWidget*>(target)->window() == Form1;
   }
 

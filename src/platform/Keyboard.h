@@ -1,6 +1,10 @@
 #pragma once
+#include <QEvent>
 
 class QKeyEvent;
+
+// Whether an event is a player's press: a key, a mouse button, the wheel, a shortcut.
+bool IsPlayerInput(QEvent::Type type);
 
 // A key as the game reads it, the same in every keyboard layout.
 struct TKeyPress {

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "Keyboard.h"
+
 namespace {
 
 int Held = 0;
@@ -10,19 +12,7 @@ int Held = 0;
 class TInputDrop : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (Held == 0) return false;
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::Wheel:
-        return true;
-      default:
-        return false;
-    }
+    return Held > 0 && IsPlayerInput(event->type());
   }
 };
 
