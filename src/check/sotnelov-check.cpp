@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
   // layout is made for.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   TApplication application(argc, argv);
-  Screen->Width = 800;
-  Screen->Height = 600;
+  Screen->Assume(800, 600);
   TWindowModel window;
 
   TTally tally;

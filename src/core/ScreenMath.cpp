@@ -1,5 +1,6 @@
 #include "ScreenMath.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -29,33 +30,47 @@ int ScaleFontHeight(int height, int m, int d, int pixelsPerInch) {
   return -MulDiv(MulDiv(points, m, d), pixelsPerInch, 72);
 }
 
-TAdaptation PlanAdaptation(int screenWidth, int screenHeight, int pixelsPerInch, int outerWidth,
+TAdaptation PlanAdaptation(int workAreaWidth, int workAreaHeight, int pixelsPerInch, int outerWidth,
                            int outerHeight, int windowFontHeight) {
   TAdaptation plan;
   // Both factors over the common denominator 800 x 600, so that no rounding decides.
-  const std::int64_t byHeight = static_cast<std::int64_t>(screenHeight) * DesignWidth;
-  const std::int64_t byWidth = static_cast<std::int64_t>(screenWidth) * DesignHeight;
+  const std::int64_t byHeight = static_cast<std::int64_t>(workAreaHeight) * DesignWidth;
+  const std::int64_t byWidth = static_cast<std::int64_t>(workAreaWidth) * DesignHeight;
   const bool heightLimits = byHeight < byWidth;
-  // The spare room, (width - 800 f) / 2 or (height - 600 f) / 2, rounded down.
-  if (heightLimits) {
-    plan.ShiftRight = static_cast<int>((byWidth - byHeight) / (2 * DesignHeight));
-  } else if (byWidth < byHeight) {
-    plan.ShiftDown = static_cast<int>((byHeight - byWidth) / (2 * DesignWidth));
-  }
-  plan.M = heightLimits ? screenHeight : screenWidth;
+  plan.M = heightLimits ? workAreaHeight : workAreaWidth;
   plan.D = heightLimits ? DesignHeight : DesignWidth;
   plan.OuterWidth = outerWidth;
   plan.OuterHeight = outerHeight;
   int fontHeight = windowFontHeight;
   if (plan.M != plan.D || pixelsPerInch != DesignPPI) {
     plan.Scales = true;
-    plan.OuterHeight = screenHeight * outerHeight / DesignHeight;
+    plan.OuterHeight = workAreaHeight * outerHeight / DesignHeight;
     plan.OuterWidth = plan.M * outerWidth / plan.D;
     fontHeight = ScaleFontHeight(fontHeight, plan.M, plan.D, pixelsPerInch);
   }
+  plan.PageWidth = MulDiv(DesignWidth, plan.M, plan.D);
+  plan.PageHeight = MulDiv(DesignHeight, plan.M, plan.D);
   if (pixelsPerInch != DesignPPI) {
     plan.ScalesFonts = true;
     plan.FontFactor = fontHeight / DesignFontHeight;
   }
   return plan;
+}
+
+int CentredOffset(int clientExtent, int layoutExtent, int pageExtent) {
+  return std::max(0, std::min((clientExtent - layoutExtent) / 2, clientExtent - pageExtent));
+}
+
+TScale FitIntoClientArea(int clientWidth, int clientHeight, int layoutWidth, int layoutHeight) {
+  TScale fit;
+  if (clientWidth <= 0 || clientHeight <= 0 || layoutWidth <= 0 || layoutHeight <= 0) return fit;
+  const bool tooWide = layoutWidth > clientWidth;
+  const bool tooHigh = layoutHeight > clientHeight;
+  if (!tooWide && !tooHigh) return fit;
+  // clientWidth / layoutWidth against clientHeight / layoutHeight, without rounding.
+  const bool widthTighter = static_cast<std::int64_t>(clientWidth) * layoutHeight <
+                            static_cast<std::int64_t>(clientHeight) * layoutWidth;
+  fit.M = widthTighter ? clientWidth : clientHeight;
+  fit.D = widthTighter ? layoutWidth : layoutHeight;
+  return fit;
 }

@@ -33,13 +33,25 @@ struct TAdaptation {
   int M = 1, D = 1;
   bool ScalesFonts = false;  // every control's font height is then multiplied by FontFactor
   int FontFactor = 1;
-  // The scaled layout stands in the middle of a screen wider or taller than 4:3: every control
-  // moves right on a wide screen, down on a tall one.
-  int ShiftRight = 0;
-  int ShiftDown = 0;
+  // The design screen of 800 x 600 as the scale makes it: the layout's page.
+  int PageWidth = DesignWidth;
+  int PageHeight = DesignHeight;
 };
 
-// The screen's width sets the scale, or its height where that gives the smaller factor (a screen
-// wider than 4:3), so that the whole window stays on the screen.
-TAdaptation PlanAdaptation(int screenWidth, int screenHeight, int pixelsPerInch, int outerWidth,
-                           int outerHeight, int windowFontHeight = DesignFontHeight);
+// The width of the desktop's free area (the screen less its panels) sets the scale, or its height
+// where that gives the smaller factor (an area wider than 4:3), so that the whole window stays
+// on it.
+TAdaptation PlanAdaptation(int workAreaWidth, int workAreaHeight, int pixelsPerInch,
+                           int outerWidth, int outerHeight, int windowFontHeight = DesignFontHeight);
+
+// Where a layout of the given extent starts in a client area, along one axis: centred, with equal
+// margins, but never further in than the room the page leaves, so that on the design screen (and
+// wherever the page fills the area) the layout keeps its designed place. Never negative.
+int CentredOffset(int clientExtent, int layoutExtent, int pageExtent);
+
+// The scale m / d that makes a layout of layoutWidth x layoutHeight fit a smaller client area,
+// the tighter of the two sides; m == d where it fits already.
+struct TScale {
+  int M = 1, D = 1;
+};
+TScale FitIntoClientArea(int clientWidth, int clientHeight, int layoutWidth, int layoutHeight);

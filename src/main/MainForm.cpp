@@ -220,6 +220,10 @@ void TForm1::FormCreate() {
   TimeThread->Priority = tpNormal;
 }
 
+void TForm1::FormResize() {
+  FitToClientArea(this);
+}
+
 void TForm1::FormClose() {
   if (MessageDlg("Вы уверены, что хотите выйти из игры?", mtConfirmation, mbYes | mbNo, 0) !=
       mrYes) {

@@ -50,6 +50,8 @@ class TForm1 : public TForm {
 
  protected:
   void FormClose() override;
+  // Keeps the layout within the client area as the window system sizes the window.
+  void FormResize() override;
   // 1..4 and the keys of a..d choose an answer, as a click on it does.
   bool FormKeyDown(const TKeyPress& key) override;
 

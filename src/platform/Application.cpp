@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QKeyEvent>
 #include <QScreen>
 #include <cctype>
 
@@ -11,8 +12,26 @@ TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
 
 namespace {
+
 TScreen TheScreen;
-}
+
+// A held key repeats its press many times a second. Nothing in the game acts on those repeats:
+// a held Enter after a reveal would otherwise press one button after another.
+class TKeyRepeatDrop : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+        return static_cast<QKeyEvent*>(event)->isAutoRepeat();
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
 
 std::string TitleFromProgramPath(const std::string& path) {
   std::string name = path.substr(path.find_last_of('/') + 1);
@@ -38,9 +57,17 @@ TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
     TheScreen.Width = primary->geometry().width();
     TheScreen.Height = primary->geometry().height();
     TheScreen.PixelsPerInch = static_cast<int>(primary->logicalDotsPerInch() + 0.5);
+    const QRect work = primary->availableGeometry();
+    TheScreen.WorkAreaLeft = work.left();
+    TheScreen.WorkAreaTop = work.top();
+    TheScreen.WorkAreaWidth = work.width();
+    TheScreen.WorkAreaHeight = work.height();
   }
   Screen = &TheScreen;
   Application = this;
+  auto* repeatDrop = new TKeyRepeatDrop;
+  repeatDrop->setParent(&app_);
+  app_.installEventFilter(repeatDrop);
 }
 
 TApplication::~TApplication() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "Font.h"
 #include "Property.h"
@@ -27,12 +28,18 @@ class TControl : public TPropertyOwner {
   TProperty<bool> Enabled{this, true};
   TFont Font{this};
   bool ParentFont = false;  // follows the form's font
+  // What a screen reader is told: the name (empty: what the control shows) and a description.
+  TProperty<std::string> AccessibleName{this};
+  TProperty<std::string> AccessibleDescription{this};
 
   std::function<void()> OnClick;
   std::function<void()> OnMouseDown;  // any mouse button
 
   void SetBounds(int left, int top, int width, int height);
   void Repaint();  // paints at once, also when the main thread sleeps afterwards
+  // Takes the keyboard focus in its window.
+  void SetFocus();
+  bool Focused();
 
   virtual QWidget* Widget() = 0;
   void PropertyChanged() final;
@@ -40,7 +47,10 @@ class TControl : public TPropertyOwner {
  protected:
   // Brings the widget in line with the properties.
   virtual void Sync();
+  // The width of a focus frame on this control's window: it grows with the layout.
+  int FocusFrameWidth() const;
 
  private:
+  TForm* form_;
   bool syncing_ = false;
 };

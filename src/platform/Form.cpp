@@ -1,9 +1,11 @@
 #include "Form.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "Application.h"
 #include "Button.h"
@@ -11,7 +13,40 @@
 #include "ModalEnd.h"
 #include "ScreenMath.h"
 
+namespace {
+
+// What a screen reader is told a window is: the main window a frame, the others dialogs.
+class TFormAccessibility : public QAccessibleWidget {
+ public:
+  explicit TFormAccessibility(TForm* form) : QAccessibleWidget(form), form_(form) {}
+  QAccessible::Role role() const override {
+    return form_->ShownAsDialog() ? QAccessible::Dialog : QAccessible::Window;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) {
+      return QString::fromStdString(form_->AccessibleDescription.Get());
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  TForm* form_;
+};
+
+QAccessibleInterface* FormAccessibility(const QString&, QObject* object) {
+  if (auto* form = dynamic_cast<TForm*>(object)) return new TFormAccessibility(form);
+  return nullptr;
+}
+
+// A frame's title bar and borders, where the window system has not told them yet: those of the
+// system the windows were drawn for, around which the chooser's 792 x 566 fill an 800 x 600 screen.
+constexpr QMargins kFrameAllowance(4, 30, 4, 4);
+
+}  // namespace
+
 TForm::TForm() : QWidget(nullptr) {
+  static const bool accessibilityInstalled = (QAccessible::installFactory(FormAccessibility), true);
+  (void)accessibilityInstalled;
   PropertyChanged();
 }
 
@@ -38,22 +73,48 @@ void TForm::PropertyChanged() {
     if (control->ParentFont) control->Font.Assign(Font);
   }
   if (this->font() != font) setFont(font);
+  const QString description = QString::fromStdString(AccessibleDescription);
+  if (accessibleDescription() != description) setAccessibleDescription(description);
   update();
 }
 
+QMargins TForm::FrameMargins() const {
+  const QRect frame = frameGeometry();
+  if (frame.size() == size()) return kFrameAllowance;
+  return QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                  frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+}
+
+void TForm::FitIntoWorkArea(const QRect& workArea) {
+  const QRect room = workArea.marginsRemoved(FrameMargins());
+  const TScale fit = FitIntoClientArea(room.width(), room.height(), ClientWidth, ClientHeight);
+  if (fit.M != fit.D) ScaleBy(fit.M, fit.D);
+}
+
 void TForm::Place() {
-  const QRect desktop = screen()->availableGeometry();
+  const QRect desktop = Screen ? QRect(Screen->WorkAreaLeft, Screen->WorkAreaTop,
+                                       Screen->WorkAreaWidth, Screen->WorkAreaHeight)
+                               : screen()->availableGeometry();
+  if (WindowState != wsMaximized) FitIntoWorkArea(desktop);
   if (WindowState == wsMaximized) {
     // Without a window manager nothing maximises a window, so it takes the desktop itself.
     setGeometry(desktop);
     setWindowState(Qt::WindowMaximized);
   } else if (Position == poScreenCenter) {
-    move(desktop.center() - QPoint(ClientWidth / 2, ClientHeight / 2));
+    // The frame's corner never above or left of the work area, so that its title bar shows.
+    const QPoint corner = desktop.center() - QPoint(ClientWidth / 2, ClientHeight / 2);
+    move(std::max(corner.x(), desktop.left()), std::max(corner.y(), desktop.top()));
   }
 }
 
 void TForm::Show() {
   if (!isVisible()) Place();
+  // A dialog stands over the main window, also where the window system places it (Wayland).
+  TForm* main = Application ? Application->MainForm : nullptr;
+  if (main && main != this && main->windowHandle()) {
+    create();
+    windowHandle()->setTransientParent(main->windowHandle());
+  }
   show();
   raise();
   activateWindow();
@@ -70,6 +131,7 @@ void TForm::Repaint() {
 
 int TForm::ShowModal() {
   ModalResult = mrNone;
+  shownAsDialog_ = true;
   setWindowModality(Qt::ApplicationModal);
   Show();
   QEventLoop loop;
@@ -103,6 +165,11 @@ void TForm::ScaleBy(int m, int d) {
   ClientHeight = MulDiv(height, m, d);
   ClientWidth = MulDiv(ClientWidth, m, d);
   Font.Height = ScaleFontHeight(Font.Height, m, d, ppi);
+  if (d != 0) scale_ = scale_ * m / d;
+}
+
+void TForm::resizeEvent(QResizeEvent*) {
+  RunGuarded([this] { FormResize(); });
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
@@ -120,6 +187,12 @@ void TForm::closeEvent(QCloseEvent* event) {
 
 void TForm::keyPressEvent(QKeyEvent* event) {
   const TKeyPress key = ReadKey(*event);
+  // The desktop's quit key asks what the close box asks, where no window manager gives Alt+F4.
+  if (key.Quit && Application && Application->MainForm == this) {
+    close();
+    event->accept();
+    return;
+  }
   bool used = false;
   if (!RunGuarded([&] { used = FormKeyDown(key); })) used = true;
   if (!used && (key.Enter || key.Escape)) {

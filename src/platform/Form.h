@@ -52,6 +52,19 @@ class TForm : public QWidget, public TPropertyOwner {
 
   // Scales every control's place and own font, the client size and the window's font by m / d.
   void ScaleBy(int m, int d);
+  // How much ScaleBy has scaled the window in all, 1 at design.
+  double ScaleFactor() const { return scale_; }
+
+  // The client area as the window stands now: larger than ClientWidth x ClientHeight when it is
+  // maximised, smaller where the desktop leaves less.
+  bool Showing() const { return isVisible(); }
+  int ShownClientWidth() const { return width(); }
+  int ShownClientHeight() const { return height(); }
+
+  // A screen reader meets a window shown by ShowModal as a dialog, any other as a frame. Its
+  // description says what the window is for.
+  TProperty<std::string> AccessibleDescription{this};
+  bool ShownAsDialog() const { return shownAsDialog_; }
 
   void PropertyChanged() override;
 
@@ -61,12 +74,21 @@ class TForm : public QWidget, public TPropertyOwner {
   // A key that no control took. Returns whether the window used it; otherwise Enter presses the
   // window's default button and Esc its cancel button.
   virtual bool FormKeyDown(const TKeyPress&) { return false; }
+  // The window's client area changed its size (ShownClientWidth, ShownClientHeight).
+  virtual void FormResize() {}
 
   void closeEvent(QCloseEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
   void keyPressEvent(QKeyEvent*) override;
   void paintEvent(QPaintEvent*) override;
 
  private:
   void Place();
+  // A window that is not maximised is made small enough for the work area, frame included.
+  void FitIntoWorkArea(const QRect& workArea);
+  // The frame around the client area: the window system's where it is known, else an allowance.
+  QMargins FrameMargins() const;
   QEventLoop* modalLoop_ = nullptr;
+  double scale_ = 1;
+  bool shownAsDialog_ = false;
 };

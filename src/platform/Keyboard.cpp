@@ -24,13 +24,18 @@ bool IsPlayerInput(QEvent::Type type) {
 
 TKeyPress ReadKey(const QKeyEvent& event) {
   TKeyPress press;
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return press;
   const int key = event.key();
-  press.Enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-  press.Escape = key == Qt::Key_Escape;
   // X11 keycodes name the key's place; other platforms' scan codes mean other things.
   const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
   const unsigned keycode = x11 ? event.nativeScanCode() : 0;
+  const Qt::KeyboardModifiers held =
+      event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (held == Qt::ControlModifier) {
+    press.Quit = key == Qt::Key_Q || LatinLetterAtX11Keycode(keycode) == 'Q';
+  }
+  if (held) return press;
+  press.Enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  press.Escape = key == Qt::Key_Escape;
   if (key >= Qt::Key_0 && key <= Qt::Key_9) {
     press.Digit = static_cast<char>('0' + (key - Qt::Key_0));
   } else {

@@ -12,8 +12,9 @@ struct TKeyPress {
   char Latin = 0;  // 'A'..'Z': the letter key it is, or stands where it is on a Latin keyboard
   bool Enter = false;
   bool Escape = false;
+  bool Quit = false;  // Ctrl+Q, by the key's place in any layout
 };
 
-// What a key press means. A press with Ctrl, Alt or Meta held means nothing here: those belong
-// to the desktop and to the buttons.
+// What a key press means. A press with Ctrl, Alt or Meta held means nothing here but Ctrl+Q:
+// those belong to the desktop and to the buttons.
 TKeyPress ReadKey(const QKeyEvent& event);

@@ -78,8 +78,10 @@ void TLabel::Sync() {
     Height = fit.height();
   }
   setAttribute(Qt::WA_OpaquePaintEvent, !Transparent);
-  const QString shown = QString::fromStdString(WithoutAccessKeys(Caption.Get()));
-  if (accessibleName() != shown) setAccessibleName(shown);
+  setFocusPolicy(TabStop ? Qt::TabFocus : Qt::NoFocus);
+  const QString name = QString::fromStdString(
+      AccessibleName.Get().empty() ? WithoutAccessKeys(Caption.Get()) : AccessibleName.Get());
+  if (accessibleName() != name) setAccessibleName(name);
   TControl::Sync();
 }
 
@@ -88,6 +90,21 @@ void TLabel::paintEvent(QPaintEvent*) {
   if (!Transparent) painter.fillRect(rect(), ToQColor(Color));
   painter.setPen(ToQColor(Font.Color));
   painter.drawText(rect(), TextFlags(), QString::fromStdString(Caption));
+  if (hasFocus()) {
+    // Yellow shows on the black frames and on the desktop's teal alike.
+    const int width = FocusFrameWidth();
+    painter.setPen(QPen(QColor(255, 255, 0), width, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+  }
+}
+
+void TLabel::focusInEvent(QFocusEvent*) {
+  update();
+}
+
+void TLabel::focusOutEvent(QFocusEvent*) {
+  update();
 }
 
 QRect TLabel::InkBounds(const std::string& caption) const {

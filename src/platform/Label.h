@@ -20,6 +20,9 @@ class TLabel : public QWidget, public TControl {
   TProperty<bool> Transparent{this, true};
   // Fits the label to its caption; a right-aligned label keeps its right edge.
   TProperty<bool> AutoSize{this, false};
+  // Takes the keyboard focus by Tab, showing a frame then; a screen reader speaks its accessible
+  // name whenever it has the focus or its name changes while it has it.
+  TProperty<bool> TabStop{this, false};
 
   QWidget* Widget() override { return this; }
 
@@ -36,6 +39,8 @@ class TLabel : public QWidget, public TControl {
   void Sync() override;
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
+  void focusInEvent(QFocusEvent*) override;
+  void focusOutEvent(QFocusEvent*) override;
 
  private:
   int TextFlags() const;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <cstdlib>
 #include <vector>
 
 #include "Application.h"
@@ -26,8 +29,7 @@ class AdaptedWindow : public testing::TestWithParam<TScreenCase> {
   }
   void MakeFor(int width, int height) {
     Discard();
-    Screen->Width = width;
-    Screen->Height = height;
+    Screen->Assume(width, height);
     Screen->PixelsPerInch = 96;
     Form1 = new TForm1();
   }
@@ -36,6 +38,21 @@ class AdaptedWindow : public testing::TestWithParam<TScreenCase> {
     TimeThread = nullptr;
     delete Form1;
     Form1 = nullptr;
+  }
+  // Shows the window at its layout's size on the large offscreen screen (tests/widgets/
+  // offscreen.json), then sizes it as a window manager sizes a maximised window.
+  static void ShowMaximisedBySelf() {
+    Form1->WindowState = wsNormal;
+    Form1->PropertyChanged();
+    Form1->move(800, 0);
+    Form1->QWidget::show();  // where it stands, unplaced
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    Form1->WindowState = wsMaximized;
+    Form1->PropertyChanged();
+  }
+  static void GiveClientArea(int width, int height) {
+    Form1->resize(width, height);
+    QApplication::processEvents();
   }
   static std::vector<QRect> Places() {
     std::vector<QRect> places;
@@ -62,8 +79,6 @@ TEST_P(AdaptedWindow, ControlsMoveToTheirScaledPlacesOnTheScreen) {
     SCOPED_TRACE(i);
     const QRect& d = design[i];
     TBounds want = ScaleBounds({d.x(), d.y(), d.width(), d.height()}, plan.M, plan.D);
-    want.Left += plan.ShiftRight;
-    want.Top += plan.ShiftDown;
     EXPECT_EQ(scaled[i].top(), want.Top);
     if (!autoSized[i]) {
       EXPECT_EQ(scaled[i], QRect(want.Left, want.Top, want.Width, want.Height));
@@ -73,6 +88,35 @@ TEST_P(AdaptedWindow, ControlsMoveToTheirScaledPlacesOnTheScreen) {
   }
   EXPECT_EQ(Form1->ClientHeight.Get(), MulDiv(plan.OuterHeight, plan.M, plan.D));
   EXPECT_EQ(Form1->LabelQuestion->font().pixelSize(), -ScaleFontHeight(-19, plan.M, plan.D, 96));
+}
+
+// Shown, the window fills the free area; the layout stands in it centred where there is room,
+// and shrinks where the window system gives less room than the free area promised.
+TEST_P(AdaptedWindow, ShownLayoutIsCentredAndWhole) {
+  const TScreenCase& screen = GetParam();
+  MakeFor(screen.Width, screen.Height);
+  const TAdaptation plan = PlanAdaptation(screen.Width, screen.Height, 96, 772, 567);
+  const int layoutWidth = MulDiv(772, plan.M, plan.D), layoutHeight = MulDiv(567, plan.M, plan.D);
+  const QRect design = Form1->Shape11->Widget()->geometry();
+  ShowMaximisedBySelf();
+  GiveClientArea(screen.Width, screen.Height);
+  ASSERT_EQ(Form1->ShownClientWidth(), screen.Width);
+  const int left = CentredOffset(screen.Width, layoutWidth, plan.PageWidth);
+  const int top = CentredOffset(screen.Height, layoutHeight, plan.PageHeight);
+  EXPECT_EQ(Form1->Shape11->Widget()->geometry(), design.translated(left, top));
+
+  // A title bar and a panel leave 60 pixels less than the free area.
+  GiveClientArea(screen.Width, screen.Height - 60);
+  const QRect start = Form1->ButtonStartGame->Widget()->geometry();
+  const QRect money = Form1->Button4->Widget()->geometry();
+  EXPECT_LE(start.bottom(), screen.Height - 61) << "the bottom row is whole";
+  EXPECT_GE(money.left(), 0);
+  EXPECT_LE(money.right(), screen.Width - 1);
+  const TScale fit = FitIntoClientArea(screen.Width, screen.Height - 60, layoutWidth, layoutHeight);
+  const int leftMargin = Form1->Shape4->Widget()->geometry().left();  // at the layout's left edge
+  const int rightMargin = screen.Width - leftMargin - MulDiv(layoutWidth, fit.M, fit.D);
+  // Where it moved at all, it moved to the middle (a layout the page fills keeps its place).
+  if (leftMargin > 0) EXPECT_LE(std::abs(rightMargin - leftMargin), 1) << "centred";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AdaptedWindow,

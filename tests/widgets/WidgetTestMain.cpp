@@ -9,9 +9,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testing::InitGoogleTest(&argc, argv);
   TApplication application(argc, argv);
-  // Qt's offscreen screen is 800 x 800; the window tests play on the screen the layout is made
-  // for, where nothing is scaled or moved. The screen tests set sizes of their own.
-  Screen->Width = 800;
-  Screen->Height = 600;
+  // The window tests play on the screen the layout is made for (tests/widgets/offscreen.json),
+  // where nothing is scaled or moved. The screen tests set sizes of their own.
+  Screen->Assume(800, 600);
   return RUN_ALL_TESTS();
 }
