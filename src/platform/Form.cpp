@@ -172,6 +172,10 @@ void TForm::resizeEvent(QResizeEvent*) {
   RunGuarded([this] { FormResize(); });
 }
 
+void TForm::showEvent(QShowEvent*) {
+  RunGuarded([this] { FormResize(); });
+}
+
 void TForm::closeEvent(QCloseEvent* event) {
   if (!RunGuarded([this] { FormClose(); })) {
     event->ignore();

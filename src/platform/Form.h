@@ -74,11 +74,13 @@ class TForm : public QWidget, public TPropertyOwner {
   // A key that no control took. Returns whether the window used it; otherwise Enter presses the
   // window's default button and Esc its cancel button.
   virtual bool FormKeyDown(const TKeyPress&) { return false; }
-  // The window's client area changed its size (ShownClientWidth, ShownClientHeight).
+  // The window's client area changed its size (ShownClientWidth, ShownClientHeight), or the
+  // window was shown.
   virtual void FormResize() {}
 
   void closeEvent(QCloseEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
   void keyPressEvent(QKeyEvent*) override;
   void paintEvent(QPaintEvent*) override;
 

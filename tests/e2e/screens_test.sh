@@ -36,15 +36,16 @@ check_screen 1024x768 \
   257 100 "$W" "divider's white middle" 256 100 "$K" "divider's black edge" \
   845 620 "$K" "rung 1 prize label" 512 702 '!teal' "start button" \
   100 669 "$W" "divider over the credits"
-# 16:9: the layout, 1440 wide, moves right by (1920 - 1440) / 2 = 240; both margins are teal.
+# 16:9: the layout, 1390 wide, stands in the middle: it moves right by (1920 - 1390) / 2 = 265;
+# both margins are teal.
 check_screen 1920x1080 \
-  602 100 "$W" "divider's white middle" 600 100 "$K" "divider's black edge" \
-  1426 870 "$K" "rung 1 prize label" 961 987 '!teal' "start button" \
-  340 942 "$W" "divider over the credits" \
+  627 100 "$W" "divider's white middle" 625 100 "$K" "divider's black edge" \
+  1451 870 "$K" "rung 1 prize label" 986 987 '!teal' "start button" \
+  365 942 "$W" "divider over the credits" \
   100 500 "(0,128,128)" "left margin" 1820 500 "(0,128,128)" "right margin"
-# 5:4: the layout, 960 high, moves down by (1024 - 960) / 2 = 32.
+# 5:4: the layout, 907 high, moves down by (1024 - 907) / 2 = 58.
 check_screen 1280x1024 \
-  322 150 "$W" "divider's white middle" 320 150 "$K" "divider's black edge" \
-  100 514 "$W" "divider under the sums" 100 512 "$K" "its black edge, 32 lower" \
+  322 176 "$W" "divider's white middle" 320 176 "$K" "divider's black edge" \
+  100 540 "$W" "divider under the sums" 100 538 "$K" "its black edge, 58 lower" \
   100 10 "(0,128,128)" "top margin" \
   100 1014 "(0,128,128)" "bottom margin"

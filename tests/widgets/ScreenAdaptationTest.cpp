@@ -116,7 +116,9 @@ TEST_P(AdaptedWindow, ShownLayoutIsCentredAndWhole) {
   const int leftMargin = Form1->Shape4->Widget()->geometry().left();  // at the layout's left edge
   const int rightMargin = screen.Width - leftMargin - MulDiv(layoutWidth, fit.M, fit.D);
   // Where it moved at all, it moved to the middle (a layout the page fills keeps its place).
-  if (leftMargin > 0) EXPECT_LE(std::abs(rightMargin - leftMargin), 1) << "centred";
+  if (leftMargin > 0) {
+    EXPECT_LE(std::abs(rightMargin - leftMargin), 1) << "centred";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AdaptedWindow,
