@@ -1,6 +1,9 @@
 #include "Unit3.h"
 
 #include "Game.h"
+#include "Spoken.h"
+
+#include <vector>
 
 TForm3* Form3 = nullptr;
 
@@ -24,6 +27,16 @@ TForm3::TForm3() {
   Label3->OnMouseDown = [this] { Label3MouseDown(); };
   Label4->OnMouseDown = [this] { Label4MouseDown(); };
   Label5->OnMouseDown = [this] { Label5MouseDown(); };
+  DescribeOffer();
+}
+
+void TForm3::DescribeOffer() {
+  std::vector<int> offered;
+  const TLabel* const sets[6] = {Label42, Label1, Label2, Label3, Label4, Label5};
+  for (int set = 1; set <= 6; ++set) {
+    if (sets[set - 1]->Visible) offered.push_back(set);
+  }
+  AccessibleDescription = ChooserSpoken(offered);
 }
 
 TLabel* TForm3::NewSetLabel(int left, int top, int width, int height, const char* caption) {
@@ -49,6 +62,7 @@ bool TForm3::FormKeyDown(const TKeyPress& key) {
 
 void TForm3::PickSet(TLabel* label, std::uint8_t set) {
   label->Visible = false;
+  DescribeOffer();
   LoadQuestionSet(set);
   Close();
 }

@@ -25,6 +25,8 @@ class TForm3 : public TForm {
   // the chooser open, so that another set can be picked.
   void PickSet(TLabel* label, std::uint8_t set);
   TLabel* NewSetLabel(int left, int top, int width, int height, const char* caption);
+  // Tells a screen reader which sets are still offered.
+  void DescribeOffer();
 };
 
 extern TForm3* Form3;

@@ -101,9 +101,18 @@ void JudgeAnswer(std::uint8_t answer) {
     RevealAnswer(answer);
   }
   if (Application->Terminated) return;
-  if (answer == QuestionStore.RightAnswers[QuestionNo]) {
+  const std::uint8_t right = QuestionStore.RightAnswers[QuestionNo];
+  if (answer == right) {
     NextQuestion();
+    const std::string verdict = RightVerdictSpoken(Winnings);
+    if (QuestionNo <= QuestionCount) {
+      AnnounceQuestion(verdict);
+    } else {
+      Announce("Верно! " + Form1->LabelQuestion->Caption.Get());
+    }
   } else {
+    const std::string verdict = WrongVerdictSpoken(right, ShownAnswers());
     LoseGame();
+    Announce(verdict + " " + Form1->LabelQuestion->Caption.Get());
   }
 }

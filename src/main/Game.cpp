@@ -13,6 +13,7 @@ std::int32_t Guaranteed = 0;
 std::int32_t AtRisk = 0;
 double GameStart = 0;
 bool GameRunning = false;
+bool SetEverLoaded = false;
 
 namespace {
 
@@ -23,6 +24,7 @@ void ShowSums() {
   Form1->Label3->Caption = IntToStr(Winnings);
   Form1->Label6->Caption = IntToStr(Guaranteed);
   Form1->Label8->Caption = IntToStr(AtRisk);
+  Form1->NameSums();
 }
 
 // Every ending: its text in the question frame, no answers, only "Начать Игру" to press, the
@@ -42,6 +44,24 @@ void EndGame(const std::string& text) {
 
 void LoadQuestionSet(std::uint8_t n) {
   LoadQuestionSet(QuestionStore, n);
+  SetEverLoaded = true;
+}
+
+void Announce(const std::string& text) {
+  Form1->LabelQuestion->AccessibleName = text;
+  Form1->LabelQuestion->SetFocus();
+}
+
+TShownAnswers ShownAnswers() {
+  TShownAnswers shown;
+  for (int answer = 1; answer <= 4; ++answer) shown[answer - 1] = Form1->AnswerLabel(answer)->Caption;
+  return shown;
+}
+
+void AnnounceQuestion(const std::string& before) {
+  const std::string question =
+      QuestionSpoken(QuestionNo, Form1->LabelQuestion->Caption, ShownAnswers());
+  Announce(before.empty() ? question : before + " " + question);
 }
 
 void ShowQuestion() {
@@ -56,8 +76,14 @@ void ShowQuestion() {
 
 void UpdateLadder() {
   const TLadderStep step = LadderStepFor(QuestionNo);
-  if (step.HighlightRung) Form1->PrizeLabel(step.HighlightRung)->Color = kHighlight;
-  if (step.ResetRung) Form1->PrizeLabel(step.ResetRung)->Color = kRungBackground;
+  if (step.HighlightRung) {
+    Form1->PrizeLabel(step.HighlightRung)->Color = kHighlight;
+    Form1->PrizeLabel(step.HighlightRung)->AccessibleName = CurrentRungSpoken(step.HighlightRung);
+  }
+  if (step.ResetRung) {
+    Form1->PrizeLabel(step.ResetRung)->Color = kRungBackground;
+    Form1->PrizeLabel(step.ResetRung)->AccessibleName = "";
+  }
   if (step.SetsSums) {
     Winnings = step.Winnings;
     Guaranteed = step.Guaranteed;
@@ -83,7 +109,10 @@ void BeginGame() {
   AtRisk = 0;
   Guaranteed = 0;
   ShowSums();
-  for (int rung = 1; rung <= 15; ++rung) Form1->PrizeLabel(rung)->Color = kRungBackground;
+  for (int rung = 1; rung <= 15; ++rung) {
+    Form1->PrizeLabel(rung)->Color = kRungBackground;
+    Form1->PrizeLabel(rung)->AccessibleName = "";
+  }
   Form1->ButtonStartGame->Enabled = false;
   for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
     button->Enabled = true;
@@ -91,13 +120,18 @@ void BeginGame() {
   NextQuestion();
   GameStart = Time();
   GameRunning = true;
+  AnnounceQuestion("");
 }
 
 void TForm1::ButtonStartGameClick() {
   Form3->ShowModal();
+  // Closed before any set was ever read, the chooser starts no game: it would be a game of
+  // empty questions that every answer loses.
+  if (!SetEverLoaded) return;
   BeginGame();
 }
 
 void TForm1::Button4Click() {
   EndGame(MoneyTakenText(Winnings));
+  Announce(Form1->LabelQuestion->Caption);
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "QuestionStore.h"
+#include "Spoken.h"
 
 // The question store and the state of the game in progress. They live on the main thread.
 extern TQuestionStore QuestionStore;
@@ -11,6 +13,7 @@ extern std::int32_t Guaranteed;
 extern std::int32_t AtRisk;
 extern double GameStart;  // time of day the running game started; 0 when none runs
 extern bool GameRunning;  // a game started at midnight has GameStart 0 and still runs
+extern bool SetEverLoaded;  // a set file has been read in whole since the program started
 
 // Reads set file n ("1.txt" .. "6.txt") of the working folder into the question store.
 void LoadQuestionSet(std::uint8_t n);
@@ -24,6 +27,14 @@ void UpdateLadder();
 void NextQuestion();
 // The game ends after a wrong answer, with the guaranteed sum.
 void LoseGame();
+
+// Tells a screen reader what just happened, without a key from the player: the question frame
+// takes the focus and is named so.
+void Announce(const std::string& text);
+// Announces question QuestionNo as it stands, after what led to it.
+void AnnounceQuestion(const std::string& before);
+// The answers as their labels show them now, a..d.
+TShownAnswers ShownAnswers();
 
 // Reveals the right answer, then moves to the next question or ends the game as lost.
 void JudgeAnswer(std::uint8_t answer);

@@ -21,6 +21,7 @@ void TForm1::Button1Click() {
   for (int answer : FiftyFiftyRemovals(QuestionStore.RightAnswers[QuestionNo], Random)) {
     AnswerLabel(answer)->Caption = "";
   }
+  Announce(RemainingSpoken(ShownAnswers()));
 }
 
 void TForm1::Button2Click() {
@@ -29,14 +30,18 @@ void TForm1::Button2Click() {
   for (int answer = 1; answer <= 4; ++answer) {
     const int height = PollBarHeight(shares[answer]);
     Form2->Share(answer)->Caption = IntToStr(shares[answer]) + " %";
+    Form2->Share(answer)->AccessibleName = ShareSpoken(answer, shares[answer]);
     Form2->Bar(answer)->Height = height;
     Form2->Cover(answer)->Height = kColumnBottom - kColumnTop + kCoverOverlap - height;
     Form2->Bar(answer)->Top = kColumnBottom - height;
   }
+  Form2->AccessibleDescription = PollSpoken(shares);
   Form2->ShowModal();
   Button2->Enabled = false;
+  Announce(PollSpoken(shares));
 }
 
 void TForm1::Button3Click() {
   Button3->Enabled = false;
+  Announce(TelephoneSpoken);
 }

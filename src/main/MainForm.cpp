@@ -93,6 +93,9 @@ void TForm1::CreateControls() {
   Shape11 = NewShape(208, 160, 385, 137);
   LabelQuestion = NewLabel(224, 168, 353, 121, "", -19, false, taCenter);
   LabelQuestion->WordWrap = true;
+  // The focus rests here during a game, where Enter and Space press nothing, and a screen reader
+  // hears from here what happens.
+  LabelQuestion->TabStop = true;
 
   Shape12 = NewShape(216, 312, 177, 57);
   Shape13 = NewShape(408, 312, 177, 57);
@@ -193,7 +196,13 @@ void TForm1::CreateButtons() {
   Button4->OnClick = [this] { Button4Click(); };
   for (TButton* button : {Button1, Button2, Button3, ButtonStartGame, Button4}) button->raise();
   // Button1..Button3 start disabled, so the focus falls to "Начать Игру": Space or Enter starts.
-  ButtonStartGame->setFocus();
+  ButtonStartGame->SetFocus();
+}
+
+void TForm1::NameSums() {
+  Label3->AccessibleName = SumSpoken(Label4->Caption, Winnings);
+  Label6->AccessibleName = SumSpoken(Label5->Caption, Guaranteed);
+  Label8->AccessibleName = SumSpoken(Label7->Caption, AtRisk);
 }
 
 void TForm1::FormCreate() {
@@ -209,6 +218,7 @@ void TForm1::FormCreate() {
   Label1->Font.Color = RGB(128, 255, 255);
 
   Label1->Caption = TimeToStr(Time());
+  NameSums();
 
   for (TLabel* answer : {LabelAnswerA, LabelAnswerB, LabelAnswerC, LabelAnswerD}) {
     answer->Caption = "";

@@ -47,6 +47,8 @@ class TForm1 : public TForm {
   void LabelAnswerDMouseDown() { ChooseAnswer(4); }
   // The frame behind answer 1..4.
   TShape* AnswerFrame(int answer) const { return answerFrames_[answer]; }
+  // A screen reader reads each sum with its caption.
+  void NameSums();
 
  protected:
   void FormClose() override;

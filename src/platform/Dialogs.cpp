@@ -1,7 +1,9 @@
 #include "Dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "Application.h"
@@ -54,6 +56,7 @@ QMessageBox::Icon IconFor(TMsgDlgType type) {
 // Without a parent the box is centred on the screen, as it should be.
 int RunMessageBox(const std::string& title, const std::string& message, QMessageBox::Icon icon,
                   int buttons) {
+  const QPointer<QWidget> previous = QApplication::activeWindow();
   QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(message));
   box.setWindowModality(Qt::ApplicationModal);
   box.setTextFormat(Qt::PlainText);
@@ -74,6 +77,8 @@ int RunMessageBox(const std::string& title, const std::string& message, QMessage
   });
   box.exec();
   if (answered) ReleaseInputAfterModalLoop();
+  // The window that asked takes the keys again, also where no window manager hands them back.
+  if (previous && previous->isVisible()) previous->activateWindow();
   for (const auto& [button, result] : added) {
     if (box.clickedButton() == button) return result;
   }

@@ -1,9 +1,11 @@
 #include "Form.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -20,7 +22,8 @@ class TFormAccessibility : public QAccessibleWidget {
  public:
   explicit TFormAccessibility(TForm* form) : QAccessibleWidget(form), form_(form) {}
   QAccessible::Role role() const override {
-    return form_->ShownAsDialog() ? QAccessible::Dialog : QAccessible::Window;
+    return Application && Application->MainForm == form_ ? QAccessible::Window
+                                                          : QAccessible::Dialog;
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Description) {
@@ -131,7 +134,7 @@ void TForm::Repaint() {
 
 int TForm::ShowModal() {
   ModalResult = mrNone;
-  shownAsDialog_ = true;
+  const QPointer<QWidget> previous = QApplication::activeWindow();
   setWindowModality(Qt::ApplicationModal);
   Show();
   QEventLoop loop;
@@ -140,6 +143,9 @@ int TForm::ShowModal() {
   modalLoop_ = nullptr;
   ReleaseInputAfterModalLoop();
   hide();
+  // The window that was active before takes the keys again, also where no window manager
+  // hands them back.
+  if (previous && previous->isVisible()) previous->activateWindow();
   setWindowModality(Qt::NonModal);
   if (ModalResult == mrNone) ModalResult = mrCancel;
   return ModalResult;

@@ -61,10 +61,9 @@ class TForm : public QWidget, public TPropertyOwner {
   int ShownClientWidth() const { return width(); }
   int ShownClientHeight() const { return height(); }
 
-  // A screen reader meets a window shown by ShowModal as a dialog, any other as a frame. Its
-  // description says what the window is for.
+  // A screen reader meets the main window as a frame, the others as dialogs. The description
+  // says what the window is for.
   TProperty<std::string> AccessibleDescription{this};
-  bool ShownAsDialog() const { return shownAsDialog_; }
 
   void PropertyChanged() override;
 
@@ -92,5 +91,4 @@ class TForm : public QWidget, public TPropertyOwner {
   QMargins FrameMargins() const;
   QEventLoop* modalLoop_ = nullptr;
   double scale_ = 1;
-  bool shownAsDialog_ = false;
 };

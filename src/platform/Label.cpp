@@ -20,6 +20,11 @@ class TLabelAccessibility : public QAccessibleWidget {
   explicit TLabelAccessibility(TLabel* label)
       : QAccessibleWidget(label, QAccessible::StaticText), label_(label) {}
 
+  // A label that takes the focus speaks for its window, as a panel: screen readers read out a
+  // panel's new name while it has the focus, but pass over name changes of labels.
+  QAccessible::Role role() const override {
+    return label_->TabStop ? QAccessible::Grouping : QAccessible::StaticText;
+  }
   QStringList actionNames() const override {
     return label_->Pressable() ? QStringList{pressAction()} : QStringList{};
   }
