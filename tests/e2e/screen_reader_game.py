@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+"""Plays the real game by keys while Orca listens, and checks what Orca says at each step.
+
+Runs inside with_orca.sh (ORCA_LOG names Orca's debug log, where every phrase it speaks is a
+"SPEECH OUTPUT" line). Keys go in through xdotool.   screen_reader_game.py SOTNELOV WORK_DIR
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+game_path, work = sys.argv[1], sys.argv[2]
+log_path = os.environ["ORCA_LOG"]
+RIGHT = [1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3]
+LETTERS = "abcd"
+MAIN = 'Игра "Сотнелов"'
+
+
+def write_set(number, word):
+    records = []
+    for i, right in enumerate(RIGHT, 1):
+        answers = [f"{word} {i}{letter}" for letter in LETTERS]
+        records.append("\r\n".join([f"{word} {i}?", str(right)] + answers))
+    with open(os.path.join(work, f"{number}.txt"), "w", encoding="utf-8") as f:
+        f.write("\r\n".join(records) + "\r\n")
+
+
+def question(word, i):
+    prize = ["100", "200", "300", "500", "1 000"][i - 1]
+    answers = " ".join(f"{l}: {word} {i}{l}." for l in LETTERS)
+    return f"Вопрос {i} на {prize} рублей. {word} {i}? {answers}"
+
+
+write_set(1, "Слух")
+write_set(2, "Приз")
+
+spoken_seen = 0  # phrases already matched: each step looks only at what came after
+
+
+def spoken():
+    with open(log_path, encoding="utf-8", errors="replace") as f:
+        return re.findall(r"SPEECH OUTPUT: '(.*)' ?\{'established", f.read())
+
+
+def hear(phrase, seconds=15.0):
+    """Waits until Orca speaks a phrase that holds the text, after the last one heard; returns it."""
+    global spoken_seen
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        phrases = spoken()
+        for i in range(spoken_seen, len(phrases)):
+            if phrase in phrases[i]:
+                print(f"  heard: {phrases[i]}", flush=True)
+                spoken_seen = i + 1
+                return phrases[i]
+        time.sleep(0.1)
+    tail = "\n    ".join(spoken()[spoken_seen:])
+    raise SystemExit(f"FAIL: Orca never said '{phrase}'; it said since:\n    {tail}")
+
+
+def never_said(phrase):
+    for said in spoken()[spoken_seen:]:
+        if phrase in said:
+            raise SystemExit(f"FAIL: Orca said '{said}'")
+
+
+def window_id(title):
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        found = subprocess.run(["xdotool", "search", "--name", f"^{re.escape(title)}$"],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    raise SystemExit(f"FAIL: no window '{title}'")
+
+
+def focus(title):
+    subprocess.run(["xdotool", "windowfocus", window_id(title)], check=True, timeout=10)
+    time.sleep(0.2)
+
+
+def keys(title, *names):
+    """Types keys into a window, as a player whose focus is in it."""
+    focus(title)
+    subprocess.run(["xdotool", "key", "--delay", "120", *names], check=True, timeout=30)
+
+
+def hold(title, name, seconds):
+    """Holds a key down, so that the keyboard repeats it."""
+    focus(title)
+    subprocess.run(["xdotool", "keydown", name], check=True)
+    time.sleep(seconds)
+    subprocess.run(["xdotool", "keyup", name], check=True)
+
+
+def answer(key):
+    keys(MAIN, key)
+    hear("alert Confirm")
+    keys("Confirm", "Return")
+
+
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+game = subprocess.Popen([game_path], cwd=work, env=env)
+try:
+    hear(f"{MAIN} frame")
+    hear("Начать Игру push button")
+    subprocess.run(["xset", "r", "on"], check=True)
+
+    print("a game with the lifelines, lost on question 2:")
+    keys(MAIN, "Return")
+    hear("Выбор вопросов dialog Наборы вопросов 1, 2, 3, 4, 5, 6. Выберите набор клавишей")
+    keys("Выбор вопросов", "1")
+    hear(question("Слух", 1))
+    answer("1")
+    hear("Верно! Вы заработали 100 рублей. " + question("Слух", 2))
+
+    # Space held on 50 : 50 uses it once; its repeats press nothing else.
+    keys(MAIN, "Tab")
+    hear("50 : 50 push button")
+    hold(MAIN, "space", 1.5)
+    left = hear("Остались ответы: ")
+    wrong_left = next(l for l in "acd" if f"{l}: Слух 2{l}" in left)
+    time.sleep(1)
+    never_said("Помощь зала dialog")
+    keys(MAIN, "Tab")
+    hear("Помощь зала push button")
+    never_said("grayed")
+
+    keys(MAIN, "space")
+    hear("Помощь зала dialog")
+    keys("Помощь зала", "Return")
+    hear("Помощь зала: a: ")
+    keys(MAIN, "Tab")
+    hear("Звонок другу push button")
+    keys(MAIN, "space")
+    hear("Звонок другу: позвоните другу")
+
+    # A held Enter after a reveal presses nothing: the focus rests on the question.
+    answer(wrong_left)
+    hear("Неверно. Правильный ответ b: Слух 2b. "
+         "Вы проиграли !!! У вас осталась несгораемая сумма 0 рублей !!!", seconds=20)
+    hold(MAIN, "Return", 1.5)
+    time.sleep(1)
+    never_said("Выбор вопросов dialog")
+
+    print("a game whose money is taken:")
+    keys(MAIN, "Tab")
+    hear("Начать Игру push button")
+    keys(MAIN, "Return")
+    hear("Наборы вопросов 2, 3, 4, 5, 6. Выберите набор клавишей")
+    keys("Выбор вопросов", "2")
+    hear(question("Приз", 1))
+    answer("a")
+    hear("Верно! Вы заработали 100 рублей. " + question("Приз", 2))
+    hold(MAIN, "Return", 1.5)  # repeats of Enter after the reveal press nothing
+    keys(MAIN, "Tab", "Tab", "Tab", "Tab")
+    hear("Забрать деньги push button")
+    keys(MAIN, "space")
+    hear("Поздравляем!!! Вы выиграли 100 рублей !!!")
+    print("PASS")
+finally:
+    game.kill()
+    game.wait()
