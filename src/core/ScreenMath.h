@@ -41,8 +41,8 @@ struct TAdaptation {
 // The width of the desktop's free area (the screen less its panels) sets the scale, or its height
 // where that gives the smaller factor (an area wider than 4:3), so that the whole window stays
 // on it.
-TAdaptation PlanAdaptation(int workAreaWidth, int workAreaHeight, int pixelsPerInch,
-                           int outerWidth, int outerHeight, int windowFontHeight = DesignFontHeight);
+TAdaptation PlanAdaptation(int workAreaWidth, int workAreaHeight, int pixelsPerInch, int outerWidth,
+                           int outerHeight, int windowFontHeight = DesignFontHeight);
 
 // Where a layout of the given extent starts in a client area, along one axis: centred, with equal
 // margins, but never further in than the room the page leaves, so that on the design screen (and

@@ -31,9 +31,9 @@ std::string Joined(const std::vector<std::string>& parts, const char* between) {
 }  // namespace
 
 std::string QuestionSpoken(int number, const std::string& question, const TShownAnswers& answers) {
-  std::vector<std::string> parts{"Вопрос " + std::to_string(number) + " на " +
-                                     PrizeCaption(number) + " рублей.",
-                                 Sentence(question)};
+  std::vector<std::string> parts{
+      "Вопрос " + std::to_string(number) + " на " + PrizeCaption(number) + " рублей.",
+      Sentence(question)};
   for (const std::string& answer : answers) parts.push_back(Sentence(answer));
   return Joined(parts, " ");
 }

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "InOutError.h"
 #include "Ladder.h"
 #include "SetFile.h"
 #include "SysUtils.h"
@@ -43,7 +44,13 @@ void EndGame(const std::string& text) {
 }  // namespace
 
 void LoadQuestionSet(std::uint8_t n) {
-  LoadQuestionSet(QuestionStore, n);
+  try {
+    LoadQuestionSet(QuestionStore, n);
+  } catch (const EInOutError& error) {
+    // A bad number stops the load after the questions before it were stored.
+    if (error.ErrorCode == ioInvalidNumber) SetEverLoaded = true;
+    throw;
+  }
   SetEverLoaded = true;
 }
 
@@ -54,7 +61,8 @@ void Announce(const std::string& text) {
 
 TShownAnswers ShownAnswers() {
   TShownAnswers shown;
-  for (int answer = 1; answer <= 4; ++answer) shown[answer - 1] = Form1->AnswerLabel(answer)->Caption;
+  for (int answer = 1; answer <= 4; ++answer)
+    shown[answer - 1] = Form1->AnswerLabel(answer)->Caption;
   return shown;
 }
 

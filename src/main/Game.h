@@ -11,9 +11,9 @@ extern std::int8_t QuestionNo;  // 0 before the first question, 1..15 playing, 1
 extern std::int32_t Winnings;
 extern std::int32_t Guaranteed;
 extern std::int32_t AtRisk;
-extern double GameStart;  // time of day the running game started; 0 when none runs
-extern bool GameRunning;  // a game started at midnight has GameStart 0 and still runs
-extern bool SetEverLoaded;  // a set file has been read in whole since the program started
+extern double GameStart;    // time of day the running game started; 0 when none runs
+extern bool GameRunning;    // a game started at midnight has GameStart 0 and still runs
+extern bool SetEverLoaded;  // a set file has filled the store, in whole or up to a bad number
 
 // Reads set file n ("1.txt" .. "6.txt") of the working folder into the question store.
 void LoadQuestionSet(std::uint8_t n);

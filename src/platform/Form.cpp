@@ -23,7 +23,7 @@ class TFormAccessibility : public QAccessibleWidget {
   explicit TFormAccessibility(TForm* form) : QAccessibleWidget(form), form_(form) {}
   QAccessible::Role role() const override {
     return Application && Application->MainForm == form_ ? QAccessible::Window
-                                                          : QAccessible::Dialog;
+                                                         : QAccessible::Dialog;
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Description) {

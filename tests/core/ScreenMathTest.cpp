@@ -143,7 +143,8 @@ class FitsTheClientArea : public testing::TestWithParam<TFitCase> {};
 
 TEST_P(FitsTheClientArea, ByTheTighterSide) {
   const TFitCase& c = GetParam();
-  const TScale scale = FitIntoClientArea(c.ClientWidth, c.ClientHeight, c.LayoutWidth, c.LayoutHeight);
+  const TScale scale =
+      FitIntoClientArea(c.ClientWidth, c.ClientHeight, c.LayoutWidth, c.LayoutHeight);
   EXPECT_EQ(scale.M, c.M);
   EXPECT_EQ(scale.D, c.D);
   EXPECT_LE(MulDiv(c.LayoutWidth, scale.M, scale.D), std::max(c.ClientWidth, c.LayoutWidth));

@@ -103,8 +103,10 @@ TEST_F(GameCourse, MissingSetShowsTheErrorBoxAndKeepsTheChooser) {
   QTest::mouseClick(Form1->ButtonStartGame, Qt::LeftButton);
   EXPECT_EQ(shown, "File not found.");
   EXPECT_EQ(caption, Application->Title);
-  EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "") << "the game starts on the empty store";
-  EXPECT_EQ(Answers(), "a: |b: |c: |d: ");
+  // With no set ever read, closing the chooser starts no game of empty questions.
+  EXPECT_EQ(QuestionNo, 0);
+  EXPECT_TRUE(Form1->ButtonStartGame->Enabled.Get());
+  EXPECT_EQ(Answers(), "|||");
 }
 
 TEST_F(GameCourse, BadNumberKeepsThePartOfTheSetThatWasRead) {

@@ -72,6 +72,7 @@ void GameWindow::SetUp() {
   Winnings = Guaranteed = AtRisk = 0;
   GameStart = 0;
   GameRunning = false;
+  SetEverLoaded = false;
   Form1 = new TForm1();
   Form2 = new TForm2();
   Form3 = new TForm3();

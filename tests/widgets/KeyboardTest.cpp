@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PollKeys,
 
 namespace {
 
-// The dotted frame in the window's text colour along the top of the inside of a button.
+// The focus frame in the window's text colour along the top of the inside of a button.
 int FocusDots(TButton* button) {
   const QImage image = button->grab().toImage();
   int dots = 0;
@@ -269,7 +269,7 @@ int FocusDots(TButton* button) {
   return dots;
 }
 
-TEST_F(Keys, TheFocusedButtonShowsADottedFrame) {
+TEST_F(Keys, TheFocusedButtonShowsAFrame) {
   QApplication::setActiveWindow(Form1);
   Form1->ButtonStartGame->setFocus();
   ASSERT_TRUE(QTest::qWaitFor([] { return Form1->ButtonStartGame->hasFocus(); }));

@@ -130,12 +130,13 @@ TEST_F(MainWindow, StartsWithOnlyStartGameUsable) {
 }
 
 TEST_F(MainWindow, EnterOnTheFocusedButtonStartsAGame) {
+  WriteSet(1, SetRecord("Один", 1));
   bool chooserOpened = false;
   TModalScript script;
   script.Then([](QWidget* w) { return w == Form3; },
               [&](QWidget*) {
                 chooserOpened = true;
-                Form3->Close();
+                QTest::mouseClick(Form3->Label42, Qt::LeftButton);
               });
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_TRUE(chooserOpened);
@@ -147,7 +148,9 @@ TEST_F(MainWindow, AccessKeysAndScreenReaders) {
   QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Form1->LabelQuestion);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(QAccessible::Name).toStdString(), "Tom & Jerry Up");
-  EXPECT_EQ(label->role(), QAccessible::StaticText);
+  EXPECT_EQ(label->role(), QAccessible::Grouping) << "the question frame, which takes the focus";
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->LabelAnswerA)->role(),
+            QAccessible::StaticText);
   QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Form1->Button4);
   EXPECT_EQ(button->text(QAccessible::Name).toStdString(), "Забрать деньги");
 }

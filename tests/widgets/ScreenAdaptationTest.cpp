@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "Application.h"
@@ -118,6 +120,24 @@ TEST_P(AdaptedWindow, ShownLayoutIsCentredAndWhole) {
   // Where it moved at all, it moved to the middle (a layout the page fills keeps its place).
   if (leftMargin > 0) {
     EXPECT_LE(std::abs(rightMargin - leftMargin), 1) << "centred";
+  }
+}
+
+// On a projector the focus frame grows with the layout: 2 pixels wide at 1.5 times the design.
+TEST_F(AdaptedWindow, TheFocusFrameGrowsWithTheLayout) {
+  for (const auto& [width, frame] : {std::pair{800, 1}, std::pair{1200, 2}, std::pair{1600, 2}}) {
+    SCOPED_TRACE(width);
+    MakeFor(width, width * 3 / 4);
+    Form1->QWidget::show();
+    QApplication::setActiveWindow(Form1);
+    TButton* start = Form1->ButtonStartGame;
+    start->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([start] { return start->hasFocus(); }));
+    const QImage image = start->grab().toImage();
+    const int middle = image.width() / 2;
+    int rows = 0;
+    for (int y = 0; y < 8; ++y) rows += image.pixelColor(middle, y) == Qt::black;  // above the text
+    EXPECT_EQ(rows, frame);
   }
 }
 
