@@ -105,7 +105,13 @@ def find(win, role, name):
 
 
 def labels(win):
-    return [node.name for node in walk(win) if node.getRoleName() == "label"]
+    """The texts a screen reader finds: the labels, and the question frame (a panel that speaks
+    each question whole)."""
+    return [node.name for node in walk(win) if node.getRoleName() in ("label", "panel")]
+
+
+def shows(win, text):
+    return any(text in name for name in labels(win))
 
 
 def actions(node):
@@ -135,7 +141,7 @@ def key_to(title, *keys):
 
 
 def question_shows(win, text):
-    return wait_for(f"question '{text}'", lambda: text in labels(win), seconds=12)
+    return wait_for(f"question '{text}'", lambda: shows(win, text), seconds=12)
 
 
 def focused_button(win):
@@ -173,15 +179,21 @@ try:
             print(f"  {role}: {name}")
     told = [name for _, name in named]
     for expected in ["Клавиши 1?"] + [f"{l}: Клавиши 1{l}" for l in LETTERS]:
-        if expected not in told:
+        if not any(expected in name for name in told):
             raise SystemExit(f"FAIL: no name-change event for '{expected}'")
     for letter in LETTERS:
         answer = find(main, "label", f"{letter}: Клавиши 1{letter}")
         print(f"  actions offered on '{answer.name}': {actions(answer)}")
         if actions(answer) != ["Press"]:
             raise SystemExit("FAIL: an answer offers no Press")
-    if actions(find(main, "label", "Клавиши 1?")):
+    question_frame = next(n for n in walk(main) if n.getRoleName() == "panel")
+    if actions(question_frame):
         raise SystemExit("FAIL: the question offers an action")
+    sums = {n.name for n in walk(main) if n.getRoleName() == "label"}
+    for expected in ["Вы заработали: 0", "При неверном ответе у вас останется: 0",
+                     "При неверном ответе вы потеряете: 0", "100 — текущий вопрос"]:
+        if expected not in sums:
+            raise SystemExit(f"FAIL: no label reads '{expected}'")
 
     def answer_by_keys(number, key):
         key_to('Игра "Сотнелов"', key)
@@ -211,7 +223,7 @@ try:
     subprocess.run(["setxkbmap", "-layout", "us"], check=True)
     tab_to(main, "Забрать деньги")
     key_to('Игра "Сотнелов"', "space")
-    wait_for("money taken", lambda: "Поздравляем!!! Вы выиграли 1000 рублей !!!" in labels(main))
+    wait_for("money taken", lambda: shows(main, "Поздравляем!!! Вы выиграли 1000 рублей !!!"))
     print("keyboard game: five answers, 50 : 50 and the poll by keys, money taken: 1000")
 
     # The screen reader's game: every step is an AT-SPI "Press".
@@ -232,8 +244,8 @@ try:
     answer_by_press("a", 1)
     question_shows(main, "Чтец 2?")
     answer_by_press("a", 2)           # wrong: b is right
-    wait_for("lost ending", lambda: "Вы проиграли !!! У вас осталась несгораемая сумма 0 рублей !!!"
-             in labels(main), seconds=12)
+    wait_for("lost ending", lambda: shows(
+        main, "Вы проиграли !!! У вас осталась несгораемая сумма 0 рублей !!!"), seconds=12)
     print("screen-reader game: set 2 and two answers by Press, lost with 0")
     print("PASS")
 finally:
