@@ -25,12 +25,6 @@ class TFormAccessibility : public QAccessibleWidget {
     return Application && Application->MainForm == form_ ? QAccessible::Window
                                                          : QAccessible::Dialog;
   }
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Description) {
-      return QString::fromStdString(form_->AccessibleDescription.Get());
-    }
-    return QAccessibleWidget::text(t);
-  }
 
  private:
   TForm* form_;

@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "ClockThread.h"
 #include "ScreenMath.h"
+#include "Unit3.h"
 #include "main.h"
 
 namespace {
@@ -139,6 +140,26 @@ TEST_F(AdaptedWindow, TheFocusFrameGrowsWithTheLayout) {
     for (int y = 0; y < 8; ++y) rows += image.pixelColor(middle, y) == Qt::black;  // above the text
     EXPECT_EQ(rows, frame);
   }
+}
+
+// A chooser larger than the free area of a small screen is made small enough for it, frame and
+// all, and keeps its layout in proportion.
+TEST_F(AdaptedWindow, TheChooserFitsASmallScreen) {
+  Screen->Assume(640, 480);
+  TForm3 chooser;
+  chooser.Show();
+  EXPECT_LE(chooser.ClientWidth + 8, 640);
+  EXPECT_LE(chooser.ClientHeight + 34, 480);
+  EXPECT_LE(chooser.Label5->Left + chooser.Label5->Width, chooser.ClientWidth.Get());
+  EXPECT_LE(chooser.Label5->Top + chooser.Label5->Height, chooser.ClientHeight.Get());
+  EXPECT_LT(chooser.Label5->Font.Height, 0);
+  chooser.Hide();
+  Screen->Assume(800, 600);
+  TForm3 designed;
+  designed.Show();
+  EXPECT_EQ(designed.ClientWidth.Get(), 792) << "at 800 x 600 the chooser is as designed";
+  EXPECT_EQ(designed.ClientHeight.Get(), 566);
+  designed.Hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AdaptedWindow,
