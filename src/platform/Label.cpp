@@ -3,6 +3,7 @@
 #include "Form.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -57,6 +58,15 @@ TLabel::TLabel(TForm* form) : QWidget(form), TControl(form) {
   Font.Color = clBlack;
 }
 
+int TLabel::TopRoom(const QFont& font) {
+  // The font's ascent is rounded to whole pixels, and at some sizes (Liberation Sans at 16, 20,
+  // 27 and 40 pixels) down past the tallest letters: the breve of «Й» or the dots of «Ё» would
+  // lose their top row at the label's edge. The text then starts that much lower.
+  static const QString tallest = QString::fromUtf8("ЙЁÁÉÖÅ");
+  const QFontMetrics metrics(font);
+  return std::max(0, -metrics.tightBoundingRect(tallest).top() - metrics.ascent());
+}
+
 int TLabel::TextFlags() const {
   int flags = Qt::AlignTop | Qt::TextShowMnemonic;
   switch (Alignment.Get()) {
@@ -94,7 +104,9 @@ void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!Transparent) painter.fillRect(rect(), ToQColor(Color));
   painter.setPen(ToQColor(Font.Color));
-  painter.drawText(rect(), TextFlags(), QString::fromStdString(Caption));
+  // The label's own edges cut the text; the rectangle only places it.
+  painter.drawText(rect().adjusted(0, TopRoom(font()), 0, 0), TextFlags() | Qt::TextDontClip,
+                   QString::fromStdString(Caption));
   if (hasFocus()) {
     // Yellow shows on the black frames and on the desktop's teal alike.
     const int width = FocusFrameWidth();
@@ -115,8 +127,9 @@ void TLabel::focusOutEvent(QFocusEvent*) {
 QRect TLabel::InkBounds(const std::string& caption) const {
   const QString text = QString::fromStdString(caption);
   const QFont font = ToQFont(Font);
+  const int room = TopRoom(font);
   const QRect layout =
-      QFontMetrics(font).boundingRect(QRect(0, 0, Width, Height), TextFlags(), text);
+      QFontMetrics(font).boundingRect(QRect(0, room, Width, Height), TextFlags(), text);
   // A word wider than the label sticks out at its sides, whatever the letters look like.
   if (layout.left() < 0 || layout.right() >= Width) return layout;
   // Painted in a label of its width and any height, with room on every side.
@@ -128,7 +141,7 @@ QRect TLabel::InkBounds(const std::string& caption) const {
   painter.translate(-canvas.topLeft());
   painter.setFont(font);
   painter.setPen(Qt::black);
-  painter.drawText(QRect(0, 0, Width, canvas.bottom()), TextFlags(), text);
+  painter.drawText(QRect(0, room, Width, canvas.bottom()), TextFlags() | Qt::TextDontClip, text);
   painter.end();
   QRect ink;
   for (int y = 0; y < image.height(); ++y) {

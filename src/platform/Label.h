@@ -44,4 +44,6 @@ class TLabel : public QWidget, public TControl {
 
  private:
   int TextFlags() const;
+  // How far below the label's top edge its text starts, so that the tallest letters are whole.
+  static int TopRoom(const QFont& font);
 };

@@ -209,14 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
                  FirstOfFifteen("Q?\n1\nДостопримечательность\nB\nC\nD\n"),
                  {kUtf8, kLf,
                   "set.txt:3: warning: текст ответа a вопроса 1 не помещается в рамку и будет "
-                  "обрезан: ему нужно 182 × 37 пикселей, а в рамке 161 × 33",
+                  "обрезан: ему нужно 182 × 38 пикселей, а в рамке 161 × 33",
                   kOneWarning},
                  0},
         TFixture{"AnswerWrapsIntoACutLine",
                  FirstOfFifteen("Q?\n1\nA\nФёдор Достоевский\nC\nD\n"),
                  {kUtf8, kLf,
                   "set.txt:4: warning: текст ответа b вопроса 1 не помещается в рамку и будет "
-                  "обрезан: ему нужно 93 × 36 пикселей, а в рамке 161 × 33",
+                  "обрезан: ему нужно 93 × 37 пикселей, а в рамке 161 × 33",
                   kOneWarning},
                  0},
         TFixture{"QuestionTooLong",

@@ -162,6 +162,18 @@ TEST_F(AdaptedWindow, TheChooserFitsASmallScreen) {
   designed.Hide();
 }
 
+// The tallest letters keep their marks at the labels' top edges at every size: «Й» at 16 pixels
+// lost its breve to a pixel that the font's rounded ascent left out.
+TEST_P(AdaptedWindow, TallLettersAreWholeAtTheTopEdge) {
+  MakeFor(GetParam().Width, GetParam().Height);
+  for (TLabel* label : {Form1->LabelQuestion, Form1->LabelAnswerA, Form1->Label5, Form1->Label41}) {
+    for (const char* caption : {"Й", "Ё", "Ёлка Й", "a: Йошкар-Ола", "Á"}) {
+      EXPECT_GE(label->InkBounds(caption).top(), 0)
+          << caption << " at " << label->font().pixelSize() << " pixels";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, AdaptedWindow,
                          testing::Values(TScreenCase{800, 600}, TScreenCase{1024, 768},
                                          TScreenCase{1280, 1024}, TScreenCase{1366, 768},
