@@ -1,6 +1,7 @@
 #include "InOutError.h"
 
 #include <cerrno>
+#include <cstring>
 
 EInOutError::EInOutError(int code) : std::runtime_error(InOutErrorMessage(code)), ErrorCode(code) {}
 
@@ -21,6 +22,10 @@ std::string InOutErrorMessage(int code) {
     case ioInvalidNumber:
       return "Invalid numeric input";
     default:
+      if (code > ioSystemError) {
+        const int error = code - ioSystemError;
+        return "I/O error " + std::to_string(error) + " (" + std::strerror(error) + ")";
+      }
       return "I/O error " + std::to_string(code);
   }
 }
@@ -45,6 +50,6 @@ int InOutCodeFromErrno(int error) {
     case EDQUOT:
       return ioDiskFull;
     default:
-      return error;
+      return error > 0 ? ioSystemError + error : ioSystemError;
   }
 }

@@ -12,7 +12,9 @@ class EInOutError : public std::runtime_error {
 // The player-facing message for an input/output error code ("File not found", "I/O error 9").
 std::string InOutErrorMessage(int code);
 
-// The input/output error code that means the same as a failed system call's errno.
+// The input/output error code that means the same as a failed system call's errno. An errno that
+// none of the codes above means (a failing disk's EIO, say) becomes ioSystemError + errno, shown
+// with its own number and the system's words, never as one of the codes above.
 int InOutCodeFromErrno(int error);
 
 enum : int {
@@ -23,4 +25,5 @@ enum : int {
   ioReadBeyondEnd = 100,
   ioDiskFull = 101,
   ioInvalidNumber = 106,
+  ioSystemError = 100000,
 };
