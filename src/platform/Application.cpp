@@ -53,6 +53,8 @@ TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
   fontWarmUp_.Join();
   Title = TitleFromProgramPath(argc > 0 ? argv[0] : "");
   QApplication::setApplicationName(QString::fromStdString(Title));
+  // The menu entry's name: Wayland's app id; X11's WM_CLASS is the title (StartupWMClass).
+  QGuiApplication::setDesktopFileName(QStringLiteral(SOTNELOV_APP_ID));
   if (const QScreen* primary = QGuiApplication::primaryScreen()) {
     TheScreen.Width = primary->geometry().width();
     TheScreen.Height = primary->geometry().height();

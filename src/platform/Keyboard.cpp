@@ -25,9 +25,12 @@ bool IsPlayerInput(QEvent::Type type) {
 TKeyPress ReadKey(const QKeyEvent& event) {
   TKeyPress press;
   const int key = event.key();
-  // X11 keycodes name the key's place; other platforms' scan codes mean other things.
-  const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-  const unsigned keycode = x11 ? event.nativeScanCode() : 0;
+  // X11 keycodes name the key's place, and Wayland reports the same (evdev + 8); other
+  // platforms' scan codes mean other things.
+  const QString platform = QGuiApplication::platformName();
+  const bool xkb =
+      platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+  const unsigned keycode = xkb ? event.nativeScanCode() : 0;
   const Qt::KeyboardModifiers held =
       event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (held == Qt::ControlModifier) {

@@ -31,6 +31,8 @@ XML
   WIDTH=$(awk "/Width:/ {print \$2}" <<<"$info")
   HEIGHT=$(awk "/Height:/ {print \$2}" <<<"$info")
   echo "client area ${WIDTH}x${HEIGHT} at $X,$Y"
+  # Task bars match the window to the menu entry (StartupWMClass=Sotnelov) by its class.
+  xprop -id "$id" WM_CLASS | grep -q "\"Sotnelov\"$" || { echo "FAIL: WM_CLASS"; exit 1; }
   [ $((Y + HEIGHT)) -le 720 ] || { echo "FAIL: the window reaches under the panel"; exit 1; }
   shot=$(mktemp --suffix=.png); import -window root "$shot"
   pixel() { convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o "([0-9,]*)" | head -1; }
