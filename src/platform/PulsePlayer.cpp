@@ -1,5 +1,8 @@
 #include "PulsePlayer.h"
 
+#include <QLoggingCategory>
+
+#include <pulse/error.h>
 #include <pulse/simple.h>
 
 #include <algorithm>
@@ -8,6 +11,9 @@
 #include <vector>
 
 #include "SoundFile.h"
+
+// Why the game is silent, for whoever looks: QT_LOGGING_RULES="sotnelov.sound=true".
+Q_LOGGING_CATEGORY(SoundLog, "sotnelov.sound", QtCriticalMsg)
 
 namespace {
 
@@ -87,7 +93,7 @@ bool TPulsePlayer::Output(int rate, int channels, const TFrames& next) {
   if (frames == 0) return false;
 
   pa_sample_spec format{};
-  format.format = PA_SAMPLE_S16LE;
+  format.format = PA_SAMPLE_S16NE;  // the samples as the file reader gives them
   format.rate = static_cast<uint32_t>(rate);
   format.channels = static_cast<uint8_t>(channels);
   const std::size_t frameBytes = sizeof(short) * static_cast<std::size_t>(channels);
@@ -101,12 +107,20 @@ bool TPulsePlayer::Output(int rate, int channels, const TFrames& next) {
   int error = 0;
   pa_simple* stream = pa_simple_new(nullptr, "Sotnelov", PA_STREAM_PLAYBACK, nullptr, "answer",
                                     &format, nullptr, &buffer, &error);
-  if (stream == nullptr) return true;  // no server: the game goes on in silence
+  if (stream == nullptr) {  // no server: the game goes on in silence
+    qCWarning(SoundLog, "no sound: the audio server refused the stream: %s", pa_strerror(error));
+    return true;
+  }
 
   bool whole = true;
   for (; frames > 0; frames = next(block.data(), chunkFrames)) {
     // A server that went away fails the write: the sound ends there.
-    if (Interrupted() || pa_simple_write(stream, block.data(), frames * frameBytes, &error) < 0) {
+    if (Interrupted()) {
+      whole = false;
+      break;
+    }
+    if (pa_simple_write(stream, block.data(), frames * frameBytes, &error) < 0) {
+      qCWarning(SoundLog, "sound cut short: %s", pa_strerror(error));
       whole = false;
       break;
     }
