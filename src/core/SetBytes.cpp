@@ -68,6 +68,19 @@ std::size_t TFileSource::Read(char* buffer, std::size_t size) {
   }
 }
 
+std::uint64_t TFileSource::SkipHole() {
+  const off_t here = ::lseek(fd_, 0, SEEK_CUR);
+  if (here < 0) return 0;
+  off_t data = ::lseek(fd_, here, SEEK_DATA);
+  if (data < 0) {
+    // No data after here (ENXIO): the rest is a hole. A file system without holes says EINVAL.
+    if (errno != ENXIO) return 0;
+    data = ::lseek(fd_, 0, SEEK_END);
+    if (data < 0) return 0;
+  }
+  return data > here ? static_cast<std::uint64_t>(data - here) : 0;
+}
+
 void TFileSource::Close() {
   const int fd = fd_;
   fd_ = -1;
@@ -79,10 +92,15 @@ TSetReader::TSetReader(TByteSource& source, TSetTrace* trace)
 
 TSetReader::~TSetReader() = default;
 
-bool TSetReader::Ready() {
+bool TSetReader::Ready(bool zerosPassed) {
   if (ended_) return false;
   if (pos_ == end_) {
     offset_ += end_;
+    if (zerosPassed) {
+      const std::uint64_t skipped = source_.SkipHole();
+      offset_ += skipped;
+      if (skipped > 0) previous_ = 0;
+    }
     pos_ = 0;
     end_ = source_.Read(buffer_.get(), kBlockBytes);
     if (end_ == 0) {
@@ -116,7 +134,7 @@ std::string TSetReader::ReadLine() {
   bool cut = false;
   char firstDropped = 0;
   bool ended = false;
-  while (!ended && Ready()) {
+  while (!ended && Ready(raw.size() == kMaxLineBytes)) {
     const char* begin = buffer_.get() + pos_;
     const std::size_t available = end_ - pos_;
     const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', available));
@@ -160,7 +178,8 @@ std::string TSetReader::ReadLine() {
 }
 
 std::string TSetReader::ReadWord(std::size_t maxLength, std::string* lineStart) {
-  while (Ready() && IsBlankOrControl(buffer_[pos_])) {
+  while (Ready(!lineStart || lineStart->size() >= kMaxLineBytes) &&
+         IsBlankOrControl(buffer_[pos_])) {
     const char c = buffer_[pos_++];
     if (c == '\n') {
       EndOfLine(previous_ == '\r');
@@ -179,7 +198,7 @@ std::string TSetReader::ReadWord(std::size_t maxLength, std::string* lineStart) 
 }
 
 bool TSetReader::OnlyBlanksLeft() {
-  while (Ready()) {
+  while (Ready(true)) {
     const char* begin = buffer_.get() + pos_;
     const char* end = buffer_.get() + end_;
     const char* stop =

@@ -19,6 +19,10 @@ class TByteSource {
   virtual std::size_t Read(char* buffer, std::size_t size) = 0;
   // The size of the whole file in bytes.
   virtual std::uint64_t Size() const = 0;
+  // Moves past the zero bytes that the file holds as a hole (a sparse file's unwritten run) from
+  // the next byte on, without reading them, and returns how many it passed. A sparse file of a
+  // terabyte then costs no more than its written parts.
+  virtual std::uint64_t SkipHole() { return 0; }
 };
 
 class TMemorySource : public TByteSource {
@@ -42,6 +46,7 @@ class TFileSource : public TByteSource {
   TFileSource& operator=(const TFileSource&) = delete;
   std::size_t Read(char* buffer, std::size_t size) override;
   std::uint64_t Size() const override { return size_; }
+  std::uint64_t SkipHole() override;
   // Closes now and reports a failed close like any other failed step.
   void Close();
 
@@ -74,8 +79,9 @@ class TSetReader {
   bool OnlyBlanksLeft();
 
  private:
-  // Makes a next byte ready; false at the end of the file or at a Ctrl-Z.
-  bool Ready();
+  // Makes a next byte ready; false at the end of the file or at a Ctrl-Z. Where zero bytes would
+  // be passed over anyway, a hole in the file is skipped without reading it.
+  bool Ready(bool zerosPassed = false);
   void EndOfLine(bool afterCr);
 
   TByteSource& source_;

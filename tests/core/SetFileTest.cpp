@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -336,6 +337,32 @@ TEST_F(SetFolder, ExactNameWinsOverOtherCase) {
   TQuestionStore store;
   EXPECT_EQ(LoadError(store, 4), 0);
   ExpectSlot(store, 1, Read("Exact", 3));
+}
+
+// A sparse file's terabyte of zeros, in a cut line or before a number, is passed without being
+// read: without that, picking it would take an hour (the test's time limit catches it).
+TEST_F(SetFolder, HolesOfASparseFileAreSkippedNotRead) {
+  struct TSparseCase {
+    std::string Before, After;
+  };
+  constexpr off_t kTerabyte = off_t{1} << 40;
+  const TSparseCase cases[] = {{"Вопрос?", "\n2\na\nb\nc\nd\n"}, {"Вопрос?\n", "3\na\nb\nc\nd\n"}};
+  for (const TSparseCase& c : cases) {
+    const std::string path = folder_ + "/1.txt";
+    Write("1.txt", c.Before);
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const bool sparse = ::pwrite(fd, c.After.data(), c.After.size(), kTerabyte) ==
+                        static_cast<ssize_t>(c.After.size());
+    ::close(fd);
+    if (!sparse) GTEST_SKIP() << "no sparse files of a terabyte here";
+    TQuestionStore store;
+    ASSERT_EQ(LoadError(store, 1), 0) << message_;
+    EXPECT_EQ(store.Questions[1].substr(0, 13), "Вопрос?");
+    EXPECT_EQ(store.RightAnswers[1], c.Before.back() == '\n' ? 3 : 2);
+    EXPECT_EQ(store.AnswersA[1], "a");
+    EXPECT_EQ(store.AnswersD[1], "d");
+  }
 }
 
 TEST_F(SetFolder, FileIsClosedOnEveryPath) {
