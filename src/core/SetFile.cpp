@@ -7,6 +7,7 @@
 #include "PathCase.h"
 #include "SetBytes.h"
 #include "TextEncoding.h"
+#include "Utf16Source.h"
 
 namespace {
 
@@ -127,8 +128,10 @@ struct TReadSet {
 
 TReadSet ReadSet(TByteSource& source, TSetTrace* trace) {
   if (trace) *trace = TSetTrace();
-  TSetReader reader(source, trace);
+  TUtf16Source decoded(source);
+  TSetReader reader(decoded, trace);
   TReadSet set{ReadRawRecords(reader, trace)};
+  if (trace) trace->Utf16 = decoded.Order();
   if (trace) {
     if (set.Records.size() == QuestionCount && set.Records.back().Complete) {
       trace->StopLine = reader.Line();

@@ -43,6 +43,7 @@ struct TRecordTrace {
 // What the loader saw in a set file, for the set authors' checker.
 struct TSetTrace {
   bool Utf8 = false;
+  char Utf16 = 0;  // 'L' or 'B' for a UTF-16 file (read as UTF-8 from its mark on), else 0
   bool ByteOrderMark = false;
   // The line ends read: CR LF and LF alone; and CRs inside a line, which join its two sides.
   int CrLfEnds = 0;
@@ -66,13 +67,13 @@ struct TSetTrace {
 
 // Reads the records of a set file into the store, slot 1 upwards, and describes them in the trace
 // when one is given. Reading stops after the fifteenth record, so what follows it costs nothing.
-// A line keeps at most its first 4 KiB. Only the stored texts decide the encoding.
+// A line keeps at most its first 4 KiB. A file with a UTF-16 byte-order mark is read as UTF-16;
+// in any other, only the stored texts decide the encoding.
 // Throws EInOutError(106) after storing the question and the number of a record whose
 // right-answer word is no whole number; its answers and later slots keep their old values.
 // Throws other EInOutErrors when reading fails, before anything is stored.
 void ReadQuestionSet(TQuestionStore& store, TByteSource& source, TSetTrace* trace = nullptr);
-void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes,
-                     TSetTrace* trace = nullptr);
+void ReadQuestionSet(TQuestionStore& store, std::string_view fileBytes, TSetTrace* trace = nullptr);
 
 // The file name of set n: "1.txt" .. "6.txt".
 std::string SetFileName(std::uint8_t n);

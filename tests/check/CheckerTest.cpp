@@ -54,6 +54,13 @@ class Checker : public testing::Test {
 };
 
 // Records the checker finds nothing wrong with, numbered from `first`.
+// ASCII text as UTF-16LE with its byte-order mark, as Notepad saves "Unicode".
+std::string Utf16Le(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : ascii) bytes += std::string{c, '\0'};
+  return bytes;
+}
+
 std::string GoodRecords(int first, int last) {
   std::string records;
   for (int i = first; i <= last; ++i) {
@@ -264,6 +271,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xEF\xBB\xBF" + GoodRecords(1, 15),
                  {"set.txt:1: note: кодировка UTF-8 с меткой порядка байтов (BOM); игра её "
                   "пропускает",
+                  kLf, kClean},
+                 0},
+        TFixture{"NotepadUnicode",
+                 Utf16Le(GoodRecords(1, 15)),
+                 {"set.txt:1: note: кодировка UTF-16LE с меткой порядка байтов (так Блокнот "
+                  "сохраняет «Юникод»); игра её читает",
                   kLf, kClean},
                  0},
         TFixture{"Windows1251",

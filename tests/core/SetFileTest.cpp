@@ -270,6 +270,36 @@ TEST(SetFile, ReadingStopsAfterTheFifteenthRecordWhateverFollows) {
   EXPECT_LE(source.Given(), 64u * 1024) << "one block at most";
 }
 
+// UTF-16 as Notepad writes "Unicode": the text's UTF-8 turned into code units of either order,
+// after the byte-order mark.
+std::string Utf16(const std::u16string& text, bool littleEndian) {
+  std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+  }
+  return bytes;
+}
+
+TEST(SetFile, Utf16WithAByteOrderMarkReadsAsItsText) {
+  const std::u16string set = u"Столица России?\r\n2\r\nКиев\r\nМосква\r\nМинск 😀\r\nРига\r\n";
+  for (const bool littleEndian : {true, false}) {
+    TQuestionStore store = OldStore();
+    ReadQuestionSet(store, Utf16(set, littleEndian));
+    ExpectSlot(store, 1, {"Столица России?", 2, "Киев", "Москва", "Минск 😀", "Рига"});
+    ExpectSlot(store, 2, OldRecord(2));
+  }
+  // A lone surrogate and an odd last byte are no characters; the rest reads.
+  TQuestionStore store;
+  ReadQuestionSet(store, Utf16(u"Q\xD800?\n1\na\nb\nc\nd", true) + "x");
+  EXPECT_EQ(store.Questions[1], "Q\uFFFD?");
+  EXPECT_EQ(store.AnswersD[1], "d\uFFFD");
+  TSetTrace trace;
+  ReadQuestionSet(store, Utf16(u"Q\n1\n", false), &trace);
+  EXPECT_EQ(trace.Utf16, 'B');
+  EXPECT_TRUE(trace.ByteOrderMark);
+}
+
 TEST(SetFile, OnlyTheStoredTextsDecideTheEncoding) {
   // A Windows-1251 "ё" after the fifteenth record is never read, so the texts stay UTF-8.
   TQuestionStore store;
