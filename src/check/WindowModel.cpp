@@ -1,5 +1,6 @@
 #include "WindowModel.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QImageWriter>
 
@@ -28,6 +29,10 @@ TFit TWindowModel::Measure(TFrame frame, const std::string& caption) const {
   const TLabel* label = frame == TFrame::Question ? Form1->LabelQuestion : Form1->LabelAnswerA;
   const QRect ink = label->InkBounds(caption);
   return {ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1, label->Width, label->Height};
+}
+
+std::string TWindowModel::MeasuredFamily() const {
+  return QFontInfo(Form1->LabelAnswerA->font()).family().toStdString();
 }
 
 bool TWindowModel::SaveQuestion(const TQuestionStore& store, int number, const std::string& path) {

@@ -15,6 +15,8 @@ class TWindowModel {
   TWindowModel& operator=(const TWindowModel&) = delete;
 
   TFit Measure(TFrame frame, const std::string& caption) const;
+  // The font family the answers are measured in: on this machine, what "Arial" resolves to.
+  std::string MeasuredFamily() const;
   // Plays the store up to question `number` as a game does and saves the window as a PNG file.
   // Returns false when the file cannot be written.
   bool SaveQuestion(const TQuestionStore& store, int number, const std::string& path);

@@ -53,6 +53,13 @@ void CheckSet(const TSetToCheck& set, TWindowModel& window, const std::string& r
   for (const TFinding& finding : FindingsOfSet(trace, store, stoppedAtBadNumber, measure)) {
     tally.Report(set.Name, finding);
   }
+  const std::string family = window.MeasuredFamily();
+  if (family != "Liberation Sans" && family != "Arimo" && family != "Arial") {
+    tally.Report(set.Name, {1, TSeverity::Note,
+                            "текст измерен шрифтом «" + family +
+                                "»: на этой машине нет ни Arial, ни шрифта с его размерами "
+                                "(Liberation Sans, Arimo), и на другой машине текст ляжет иначе"});
+  }
   if (renderFolder.empty()) return;
   const int shown = static_cast<int>(trace.Records.size()) - (stoppedAtBadNumber ? 1 : 0);
   for (int i = 1; i <= shown; ++i) {

@@ -5,11 +5,17 @@
 
 namespace {
 
-// Liberation Sans has Arial's metrics, and "MS Sans Serif" at small sizes is close to Arial too,
-// so both faces of the program resolve to it instead of to whatever fontconfig guesses.
-QString FamilyFor(const std::string& name) {
-  if (name == "Arial" || name == "MS Sans Serif") return QStringLiteral("Liberation Sans");
-  return QString::fromStdString(name);
+// Liberation Sans and Arimo have Arial's metrics, and "MS Sans Serif" at small sizes is close to
+// Arial too, so both faces of the program resolve to them, through the toolkit's own font
+// substitution, instead of to whatever the system guesses.
+void SubstituteMissingFaces() {
+  static const bool substituted = [] {
+    const QStringList metricTwins{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    QFont::insertSubstitutions(QStringLiteral("Arial"), metricTwins);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), metricTwins);
+    return true;
+  }();
+  (void)substituted;
 }
 
 constexpr int kDefaultPixelSize = 13;
@@ -19,7 +25,8 @@ constexpr double kCellPerEm = 1.15;
 }  // namespace
 
 QFont ToQFont(const TFont& font) {
-  QFont q(FamilyFor(font.Name));
+  SubstituteMissingFaces();
+  QFont q(QString::fromStdString(font.Name));
   const int height = font.Height;
   int pixels = kDefaultPixelSize;
   if (height < 0) pixels = -height;

@@ -35,9 +35,10 @@ class Checker : public testing::Test {
   }
 
   // Runs the checker in the scratch folder; `streams` adds a redirection such as "2>&1".
-  TRun Run(const std::string& arguments, const std::string& streams = "2>/dev/null") {
-    const std::string command =
-        "cd '" + folder_ + "' && '" SOTNELOV_CHECK "' " + arguments + " " + streams;
+  TRun Run(const std::string& arguments, const std::string& streams = "2>/dev/null",
+           const std::string& environment = "") {
+    const std::string command = "cd '" + folder_ + "' && " + environment +
+                                " '" SOTNELOV_CHECK "' " + arguments + " " + streams;
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
@@ -368,6 +369,23 @@ TEST_F(Checker, UsageMistakesExitWithTwoAndHelpListsTheFindings) {
                       "  warning  одиночный «&»: он пропадёт, а следующая буква будет "
                       "подчёркнута («&&» даёт «&»)"),
             help.Lines.end());
+}
+
+// Where neither Arial nor a font of its metrics is installed, the checker says which font it
+// measured with: its verdicts hold for this machine only.
+TEST_F(Checker, NamesTheFontItMeasuredWithWhenItIsNoTwinOfArial) {
+  Write("set.txt", GoodRecords(1, 15));
+  Write("fonts.conf",
+        "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+        "<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>" +
+            folder_ + "/cache</cachedir></fontconfig>");
+  const TRun run = Run("set.txt", "2>/dev/null", "FONTCONFIG_FILE=" + folder_ + "/fonts.conf");
+  ASSERT_GE(run.Lines.size(), 2u);
+  EXPECT_EQ(
+      run.Lines[run.Lines.size() - 2].rfind("set.txt:1: note: текст измерен шрифтом «DejaVu", 0),
+      0u)
+      << run.Lines[run.Lines.size() - 2];
+  EXPECT_EQ(Run("set.txt").Lines.size(), 3u) << "with Liberation Sans there is no such note";
 }
 
 TEST_F(Checker, ShippedSetsHoldNothingButNotes) {
