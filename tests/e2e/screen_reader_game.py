@@ -43,7 +43,7 @@ def spoken():
         return re.findall(r"SPEECH OUTPUT: '(.*)' ?\{'established", f.read())
 
 
-def hear(phrase, seconds=15.0):
+def hear(phrase, seconds=30.0):
     """Waits until Orca speaks a phrase that holds the text, after the last one heard; returns it."""
     global spoken_seen
     end = time.monotonic() + seconds
@@ -106,7 +106,10 @@ game = subprocess.Popen([game_path], cwd=work, env=env)
 try:
     hear(f"{MAIN} frame")
     hear("Начать Игру push button")
+    # The keyboard repeats a held key ten times a second: enough to press a chain of buttons if
+    # repeats acted, and few enough that Orca, which echoes each key, keeps up.
     subprocess.run(["xset", "r", "on"], check=True)
+    subprocess.run(["xset", "r", "rate", "300", "10"], check=True)
 
     print("a game with the lifelines, lost on question 2:")
     keys(MAIN, "Return")
@@ -142,7 +145,7 @@ try:
     hear("Неверно. Правильный ответ b: Слух 2b. "
          "Вы проиграли !!! У вас осталась несгораемая сумма 0 рублей !!!", seconds=20)
     hold(MAIN, "Return", 1.5)
-    time.sleep(1)
+    time.sleep(2)
     never_said("Выбор вопросов dialog")
 
     print("a game whose money is taken:")

@@ -7,4 +7,4 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$here/with_xvfb.sh" 800x600 dbus-run-session -- "$here/with_orca.sh" \
-  /usr/bin/python3 -u "$here/screen_reader_game.py" "$game" "$work" 2> >(grep -v '^dbus-daemon' >&2)
+  /usr/bin/python3 -u "$here/screen_reader_game.py" "$game" "$work" 2> >(grep -v '^dbus-daemon\|^QSpiApplication::' >&2)
