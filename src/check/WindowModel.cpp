@@ -12,8 +12,7 @@
 TWindowModel::TWindowModel() {
   Form1 = new TForm1();
   // The pictures show a game just begun at that question; no clock ticks in them.
-  delete TimeThread;
-  TimeThread = nullptr;
+  StopClock();
   // The window as it fills the screen when maximised.
   Form1->WindowState = wsNormal;
   Form1->ClientWidth = Screen->Width;

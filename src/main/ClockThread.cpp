@@ -7,6 +7,17 @@
 TTimeThread* TimeThread = nullptr;
 double ClockNow = 0;
 
+void StartClock() {
+  if (TimeThread) return;
+  TimeThread = new TTimeThread();
+  TimeThread->Priority = tpNormal;
+}
+
+void StopClock() {
+  delete TimeThread;
+  TimeThread = nullptr;
+}
+
 void TTimeThread::Execute() {
   do {
     Synchronize([this] { ShowClock(); });

@@ -14,5 +14,10 @@ class TTimeThread : public TThread {
   void Execute() override;
 };
 
+// The one clock thread, from StartClock to StopClock; nullptr outside.
 extern TTimeThread* TimeThread;
+// Starts the clock thread (at normal priority) unless it runs.
+void StartClock();
+// Stops the clock thread and waits for it, serving its last tick; nothing when none runs.
+void StopClock();
 extern double ClockNow;  // time of day of the last tick

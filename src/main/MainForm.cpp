@@ -18,6 +18,8 @@ constexpr int kRungPitch = 32;
 }  // namespace
 
 TForm1::TForm1() {
+  // As the form library has it: the global names the window before its creation handler runs.
+  Form1 = this;
   Caption = "Игра \"Сотнелов\"";
   BorderStyle = bsSingle;
   BorderIcons = biSystemMenu | biMinimize;
@@ -35,8 +37,8 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
-  delete TimeThread;
-  TimeThread = nullptr;
+  StopClock();
+  if (Form1 == this) Form1 = nullptr;
 }
 
 TShape* TForm1::NewShape(int left, int top, int width, int height) {
@@ -226,8 +228,7 @@ void TForm1::FormCreate() {
 
   for (TButton* button : {Button1, Button2, Button3, Button4}) button->Enabled = false;
 
-  TimeThread = new TTimeThread();
-  TimeThread->Priority = tpNormal;
+  StartClock();
 }
 
 void TForm1::FormResize() {
@@ -239,7 +240,6 @@ void TForm1::FormClose() {
       mrYes) {
     Abort();
   }
-  delete TimeThread;
-  TimeThread = nullptr;
+  StopClock();
   Application->Terminate();
 }

@@ -81,8 +81,7 @@ void GameWindow::SetUp() {
 }
 
 void GameWindow::TearDown() {
-  delete TimeThread;
-  TimeThread = nullptr;
+  StopClock();
   delete Form3;
   delete Form2;
   delete Form1;

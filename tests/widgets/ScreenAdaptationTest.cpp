@@ -37,8 +37,7 @@ class AdaptedWindow : public testing::TestWithParam<TScreenCase> {
     Form1 = new TForm1();
   }
   void Discard() {
-    delete TimeThread;
-    TimeThread = nullptr;
+    StopClock();
     delete Form1;
     Form1 = nullptr;
   }
