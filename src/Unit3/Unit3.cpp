@@ -1,9 +1,8 @@
 #include "Unit3.h"
 
-#include "Game.h"
-#include "Spoken.h"
-
 #include <vector>
+
+#include "Spoken.h"
 
 TForm3* Form3 = nullptr;
 
@@ -63,6 +62,6 @@ bool TForm3::FormKeyDown(const TKeyPress& key) {
 void TForm3::PickSet(TLabel* label, std::uint8_t set) {
   label->Visible = false;
   DescribeOffer();
-  LoadQuestionSet(set);
+  if (OnPickSet) OnPickSet(set);
   Close();
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+
 #include "Form.h"
 #include "Label.h"
 
@@ -8,6 +11,8 @@ class TForm3 : public TForm {
   TForm3();
 
   TLabel *Label42, *Label1, *Label2, *Label3, *Label4, *Label5;  // sets 1..6
+  // Reads set 1..6 into the question store; the game hands it over before showing the chooser.
+  std::function<void(std::uint8_t)> OnPickSet;
 
   void Label42MouseDown() { PickSet(Label42, 1); }
   void Label1MouseDown() { PickSet(Label1, 2); }

@@ -132,6 +132,7 @@ void BeginGame() {
 }
 
 void TForm1::ButtonStartGameClick() {
+  Form3->OnPickSet = [](std::uint8_t set) { LoadQuestionSet(set); };
   Form3->ShowModal();
   // Closed before any set was ever read, the chooser starts no game: it would be a game of
   // empty questions that every answer loses.
