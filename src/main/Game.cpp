@@ -55,8 +55,8 @@ void LoadQuestionSet(std::uint8_t n) {
 }
 
 void Announce(const std::string& text) {
-  Form1->LabelQuestion->AccessibleName = text;
-  Form1->LabelQuestion->SetFocus();
+  Form1->QuestionPanel->AccessibleName = text;
+  Form1->QuestionPanel->SetFocus();
 }
 
 TShownAnswers ShownAnswers() {

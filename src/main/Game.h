@@ -28,8 +28,8 @@ void NextQuestion();
 // The game ends after a wrong answer, with the guaranteed sum.
 void LoseGame();
 
-// Tells a screen reader what just happened, without a key from the player: the question frame
-// takes the focus and is named so.
+// Tells a screen reader what just happened, without a key from the player: the panel over the
+// question takes the focus and is named so.
 void Announce(const std::string& text);
 // Announces question QuestionNo as it stands, after what led to it.
 void AnnounceQuestion(const std::string& before);

@@ -95,9 +95,8 @@ void TForm1::CreateControls() {
   Shape11 = NewShape(208, 160, 385, 137);
   LabelQuestion = NewLabel(224, 168, 353, 121, "", -19, false, taCenter);
   LabelQuestion->WordWrap = true;
-  // The focus rests here during a game, where Enter and Space press nothing, and a screen reader
-  // hears from here what happens.
-  LabelQuestion->TabStop = true;
+  QuestionPanel = NewLabel(224, 168, 353, 121, "", -19, false, taCenter);
+  QuestionPanel->TabStop = true;
 
   Shape12 = NewShape(216, 312, 177, 57);
   Shape13 = NewShape(408, 312, 177, 57);

@@ -19,6 +19,9 @@ class TForm1 : public TForm {
   TShape* Shape10;
   TShape* Shape11;  // question frame
   TLabel* LabelQuestion;
+  // Over the question, where the focus rests during a game: Enter and Space press nothing here,
+  // and a screen reader hears from here what happens (its name is what was last announced).
+  TLabel* QuestionPanel;
   TShape *Shape12, *Shape13, *Shape14, *Shape15;  // answer frames a..d
   TLabel *LabelAnswerA, *LabelAnswerB, *LabelAnswerC, *LabelAnswerD;
   TLabel *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18,

@@ -28,7 +28,7 @@ void SendKey(int key, const char* text, bool repeat = false,
 }
 
 std::string Spoken() {
-  return QAccessible::queryAccessibleInterface(Form1->LabelQuestion)
+  return QAccessible::queryAccessibleInterface(Form1->QuestionPanel)
       ->text(QAccessible::Name)
       .toStdString();
 }
@@ -79,12 +79,12 @@ TEST_F(FocusAndSpeech, AHeldKeysRepeatsPressNothing) {
 TEST_F(FocusAndSpeech, AUsedButtonHandsTheFocusToTheQuestionNotToTheNextButton) {
   WriteSet(1, SetRecord("Один", 1));
   StartGame(1);
-  EXPECT_EQ(Form1->focusWidget(), Form1->LabelQuestion) << "a game starts on its question";
+  EXPECT_EQ(Form1->focusWidget(), Form1->QuestionPanel) << "a game starts on its question";
   for (TButton* lifeline : {Form1->Button1, Form1->Button3}) {
     FocusOn(lifeline);
     SendKey(Qt::Key_Return, "\r");
     EXPECT_FALSE(lifeline->Enabled.Get());
-    EXPECT_EQ(Form1->focusWidget(), Form1->LabelQuestion);
+    EXPECT_EQ(Form1->focusWidget(), Form1->QuestionPanel);
     SendKey(Qt::Key_Return, "\r");  // a stray second Enter
     SendKey(Qt::Key_Space, " ");
     EXPECT_TRUE(Form1->Button2->Enabled.Get());

@@ -148,9 +148,10 @@ TEST_F(MainWindow, AccessKeysAndScreenReaders) {
   QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Form1->LabelQuestion);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(QAccessible::Name).toStdString(), "Tom & Jerry Up");
-  EXPECT_EQ(label->role(), QAccessible::Grouping) << "the question frame, which takes the focus";
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->LabelAnswerA)->role(),
-            QAccessible::StaticText);
+  EXPECT_EQ(label->role(), QAccessible::StaticText);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->QuestionPanel)->role(),
+            QAccessible::Grouping)
+      << "the panel over the question, which takes the focus";
   QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Form1->Button4);
   EXPECT_EQ(button->text(QAccessible::Name).toStdString(), "Забрать деньги");
 }
