@@ -1,5 +1,6 @@
-// Starts like the game (or as a bare Qt window with "bare"), prints the CLOCK_MONOTONIC time of
-// the main window's first paint in nanoseconds, and quits. bench/startup.py drives it.
+// Starts like the game (or as a bare Qt window with "bare", or as the same main window written in
+// plain Qt widgets with "replica"), prints the CLOCK_MONOTONIC time of the main window's first
+// paint in nanoseconds, and quits. bench/startup.py drives it.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <ctime>
 
 #include "Application.h"
+#include "PlainQtReplica.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "main.h"
@@ -46,6 +48,15 @@ int main(int argc, char** argv) {
     window.installEventFilter(&probe);
     window.show();
     return QApplication::exec();
+  }
+  if (argc > 1 && std::strcmp(argv[1], "replica") == 0) {
+    QApplication app(argc, argv);
+    QWidget* window = MakePlainQtReplica();
+    window->installEventFilter(&probe);
+    window->showMaximized();
+    const int status = QApplication::exec();
+    delete window;
+    return status;
   }
   TApplication application(argc, argv);
   Application->CreateForm(Form1);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Start-up time to the first painted main window and peak memory, the game against a bare Qt
-window built in the same tree, medians of N runs under Xvfb.
+"""Start-up time to the first painted main window and peak memory, medians of N runs under Xvfb:
+the game against the same main window written in plain Qt widgets (bench/PlainQtReplica.cpp,
+the toolkit's own cost for exactly this window), and against a bare Qt window.
 
     bench/startup.py [build/release] [runs]
 """
@@ -28,7 +29,7 @@ env.pop("QT_QPA_PLATFORM", None)
 
 
 def one(kind):
-    args = [probe] + (["bare"] if kind == "bare" else [])
+    args = [probe] + ([] if kind == "game" else [kind])
     start = time.monotonic_ns()
     child = subprocess.Popen(args, cwd=os.path.join(root, "run"), env=env,
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -39,7 +40,7 @@ def one(kind):
 
 
 try:
-    results = {"bare": [], "game": []}
+    results = {"bare": [], "replica": [], "game": []}
     for _ in range(runs):
         for kind in results:  # interleaved, so that drift touches both alike
             results[kind].append(one(kind))
@@ -49,7 +50,9 @@ finally:
 
 median = {k: (statistics.median(t for t, _ in v), statistics.median(m for _, m in v))
           for k, v in results.items()}
-print(f"{'':6} {'first paint':>12} {'peak memory':>12}   ({runs} runs, medians)")
+print(f"{'':16} {'first paint':>12} {'peak memory':>12}   ({runs} runs, medians)")
 for kind, (ms, mb) in median.items():
-    print(f"{kind:6} {ms:9.1f} ms {mb:9.1f} MB")
-print(f"ratio  {median['game'][0] / median['bare'][0]:9.2f} x  {median['game'][1] / median['bare'][1]:9.2f} x")
+    print(f"{kind:16} {ms:9.1f} ms {mb:9.1f} MB")
+for base in ("replica", "bare"):
+    print(f"{'game / ' + base:16} {median['game'][0] / median[base][0]:9.2f} x  "
+          f"{median['game'][1] / median[base][1]:9.2f} x")
