@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+
 namespace {
 
 struct TRun {
@@ -23,16 +25,9 @@ struct TRun {
 
 class Checker : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/sotnelov-check-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { ASSERT_EQ(std::system(("rm -rf " + folder_).c_str()), 0); }
+  void SetUp() override { ASSERT_FALSE(folder_.empty()); }
 
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ + "/" + name, std::ios::binary) << bytes;
-  }
+  void Write(const std::string& name, const std::string& bytes) { scratch_.Write(name, bytes); }
 
   // Runs the checker in the scratch folder; `streams` adds a redirection such as "2>&1".
   TRun Run(const std::string& arguments, const std::string& streams = "2>/dev/null",
@@ -51,7 +46,8 @@ class Checker : public testing::Test {
     return run;
   }
 
-  std::string folder_;
+  TTempFolder scratch_{"check"};
+  const std::string& folder_ = scratch_.Path();
 };
 
 // Records the checker finds nothing wrong with, numbered from `first`.

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "DataFolder.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -26,18 +27,16 @@ void PrintTo(const Case& c, std::ostream* out) {
 class DataFolder : public testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/sotnelov-prefix-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    prefix_ = pattern;
+    ASSERT_FALSE(scratch_.Path().empty());
     fs::create_directories(prefix_ / "games");
     fs::create_directories(Data());
     fs::create_directories(Working());
   }
-  void TearDown() override { fs::remove_all(prefix_); }
   fs::path Data() const { return prefix_ / "share/games/sotnelov"; }
   fs::path Working() const { return prefix_ / "work"; }
   static void Touch(const fs::path& file) { std::ofstream(file) << "Q\n1\na\nb\nc\nd\n"; }
-  fs::path prefix_;
+  TTempFolder scratch_{"prefix"};
+  fs::path prefix_ = scratch_.Path();
 };
 
 TEST_P(DataFolder, WorkingFolderWithASetWinsOverTheInstalledData) {

@@ -17,6 +17,7 @@
 #include "InOutError.h"
 #include "SetBytes.h"
 #include "SetFile.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -310,15 +311,8 @@ TEST(SetFile, OnlyTheStoredTextsDecideTheEncoding) {
 // A fresh folder for set files, removed afterwards.
 class SetFolder : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/sotnelov-sets-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { ASSERT_EQ(std::system(("rm -rf " + folder_).c_str()), 0); }
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ + "/" + name, std::ios::binary) << bytes;
-  }
+  void SetUp() override { ASSERT_FALSE(folder_.empty()); }
+  void Write(const std::string& name, const std::string& bytes) { scratch_.Write(name, bytes); }
   int LoadError(TQuestionStore& store, std::uint8_t n) {
     try {
       LoadQuestionSet(store, n, folder_);
@@ -335,7 +329,8 @@ class SetFolder : public testing::Test {
     closedir(dir);
     return count;
   }
-  std::string folder_;
+  TTempFolder scratch_{"sets"};
+  const std::string& folder_ = scratch_.Path();
   std::string message_;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SoundFile.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -55,10 +56,9 @@ void PrintTo(const TSoundCase& c, std::ostream* out) {
 class SoundFiles : public testing::TestWithParam<TSoundCase> {};
 
 TEST_P(SoundFiles, PlayWhatTheyHoldOrNothing) {
-  char pattern[] = "/tmp/sotnelov-sound-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string folder = pattern;
-  const std::string path = folder + "/sound.wav";
+  const TTempFolder folder("sound");
+  ASSERT_FALSE(folder.Path().empty());
+  const std::string path = folder.Path() + "/sound.wav";
   const std::string& bytes = GetParam().Bytes;
   if (bytes == "<dir>") {
     ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
@@ -68,7 +68,6 @@ TEST_P(SoundFiles, PlayWhatTheyHoldOrNothing) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
   EXPECT_EQ(FramesOf(path), GetParam().Frames);
-  ASSERT_EQ(std::system(("rm -rf " + folder).c_str()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -60,9 +60,7 @@ void PressBoxButton(QWidget* box, const char* caption) {
 }
 
 void GameWindow::SetUp() {
-  char pattern[] = "/tmp/sotnelov-game-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  folder_ = pattern;
+  ASSERT_FALSE(folder_.empty());
   char* cwd = getcwd(nullptr, 0);
   previousFolder_ = cwd;
   free(cwd);
@@ -90,7 +88,6 @@ void GameWindow::TearDown() {
   Form3 = nullptr;
   Application->Terminated = false;
   ASSERT_EQ(chdir(previousFolder_.c_str()), 0);
-  ASSERT_EQ(std::system(("rm -rf " + folder_).c_str()), 0);
 }
 
 void GameWindow::WriteSet(int n, const std::string& bytes) {

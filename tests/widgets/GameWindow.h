@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Colors.h"
+#include "TempFolder.h"
 
 class QMessageBox;
 
@@ -51,7 +52,8 @@ class GameWindow : public testing::Test {
   void StartGame(int set);
   QColor PixelAt(int x, int y);
 
-  std::string folder_;
+  TTempFolder scratch_{"game"};
+  const std::string& folder_ = scratch_.Path();
   std::string previousFolder_;
 };
 
