@@ -13,12 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Application.h"
-#include "Game.h"
-#include "SysUtils.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Application.h"
+#include "platform/SysUtils.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "InOutError.h"
-#include "SetFile.h"
+#include "core/InOutError.h"
+#include "core/SetFile.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Application.h"
-#include "Game.h"
-#include "Sound.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Application.h"
+#include "platform/Sound.h"
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 3;

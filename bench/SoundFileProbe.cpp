@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "SoundFile.h"
+#include "platform/SoundFile.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

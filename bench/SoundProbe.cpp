@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "Sound.h"
+#include "platform/Sound.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <ctime>
 
-#include "Application.h"
 #include "PlainQtReplica.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "main/main.h"
+#include "platform/Application.h"
 
 namespace {
 

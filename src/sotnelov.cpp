@@ -1,9 +1,9 @@
 // Sotnelov: a quiz game with a prize ladder of fifteen questions.
-#include "Application.h"
-#include "DataFolder.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "core/DataFolder.h"
+#include "main/main.h"
+#include "platform/Application.h"
 
 int main(int argc, char** argv) {
   // An installed game started in a folder without sets plays the sets installed with it.

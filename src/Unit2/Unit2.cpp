@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "Unit2/Unit2.h"
 
 TForm2* Form2 = nullptr;
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
 
-#include "Button.h"
-#include "Form.h"
-#include "Label.h"
-#include "Shape.h"
+#include "platform/Button.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
 
 // The audience poll: one column per answer, a lime bar rising from the bottom under a silver
 // cover, the share in percent above it and the letter below.

@@ -1,8 +1,8 @@
-#include "Unit3.h"
+#include "Unit3/Unit3.h"
 
 #include <vector>
 
-#include "Spoken.h"
+#include "core/Spoken.h"
 
 TForm3* Form3 = nullptr;
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "Form.h"
-#include "Label.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
 
 // The set chooser: one big number per question set; each set can be picked once per run.
 class TForm3 : public TForm {

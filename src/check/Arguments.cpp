@@ -1,9 +1,9 @@
-#include "Arguments.h"
+#include "check/Arguments.h"
 
 #include <sys/stat.h>
 
-#include "PathCase.h"
-#include "SetFile.h"
+#include "core/PathCase.h"
+#include "core/SetFile.h"
 
 namespace {
 

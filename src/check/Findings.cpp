@@ -1,12 +1,12 @@
-#include "Findings.h"
+#include "check/Findings.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "AccessKey.h"
-#include "InOutError.h"
-#include "SetBytes.h"
-#include "TextEncoding.h"
+#include "core/AccessKey.h"
+#include "core/InOutError.h"
+#include "core/SetBytes.h"
+#include "core/TextEncoding.h"
 
 namespace {
 

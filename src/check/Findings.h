@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "QuestionStore.h"
-#include "SetFile.h"
+#include "core/QuestionStore.h"
+#include "core/SetFile.h"
 
 // What the set authors' checker says about a set file: one finding per problem, tied to the
 // line where the game meets it. Texts are in Russian, the authors' language.

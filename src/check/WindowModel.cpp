@@ -1,13 +1,13 @@
-#include "WindowModel.h"
+#include "check/WindowModel.h"
 
 #include <QFontInfo>
 #include <QImage>
 #include <QImageWriter>
 
-#include "Application.h"
-#include "ClockThread.h"
-#include "Game.h"
-#include "main.h"
+#include "main/ClockThread.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Application.h"
 
 TWindowModel::TWindowModel() {
   Form1 = new TForm1();

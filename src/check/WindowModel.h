@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "Findings.h"
-#include "QuestionStore.h"
+#include "check/Findings.h"
+#include "core/QuestionStore.h"
 
 // The game's main window on an 800 x 600 screen, made on Qt's offscreen platform: the checker
 // measures texts in the very labels that show them and pictures questions as a game shows them.

@@ -5,12 +5,12 @@
 #include <iostream>
 #include <system_error>
 
-#include "Application.h"
-#include "Arguments.h"
-#include "Findings.h"
-#include "InOutError.h"
-#include "SetFile.h"
-#include "WindowModel.h"
+#include "check/Arguments.h"
+#include "check/Findings.h"
+#include "check/WindowModel.h"
+#include "core/InOutError.h"
+#include "core/SetFile.h"
+#include "platform/Application.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "AccessKey.h"
+#include "core/AccessKey.h"
 
 std::string WithoutAccessKeys(std::string_view caption) {
   std::string shown;

@@ -1,4 +1,4 @@
-#include "DataFolder.h"
+#include "core/DataFolder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "PathCase.h"
-#include "SetFile.h"
+#include "core/PathCase.h"
+#include "core/SetFile.h"
 
 bool FolderHoldsASet(const std::string& folder) {
   for (std::uint8_t n = 1; n <= 6; ++n) {

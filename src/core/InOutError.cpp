@@ -1,4 +1,4 @@
-#include "InOutError.h"
+#include "core/InOutError.h"
 
 #include <cerrno>
 #include <cstring>

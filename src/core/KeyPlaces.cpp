@@ -1,4 +1,4 @@
-#include "KeyPlaces.h"
+#include "core/KeyPlaces.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "Ladder.h"
+#include "core/Ladder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Lifelines.h"
+#include "core/Lifelines.h"
 
 std::vector<int> FiftyFiftyRemovals(std::uint8_t right, const TRandomDraw& random) {
   std::vector<int> removed;

@@ -1,4 +1,4 @@
-#include "PathCase.h"
+#include "core/PathCase.h"
 
 #include <dirent.h>
 #include <strings.h>

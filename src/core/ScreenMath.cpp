@@ -1,4 +1,4 @@
-#include "ScreenMath.h"
+#include "core/ScreenMath.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "SetBytes.h"
+#include "core/SetBytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "InOutError.h"
-#include "SetFile.h"
+#include "core/InOutError.h"
+#include "core/SetFile.h"
 
 namespace {
 

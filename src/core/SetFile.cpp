@@ -1,13 +1,13 @@
-#include "SetFile.h"
+#include "core/SetFile.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "InOutError.h"
-#include "PathCase.h"
-#include "SetBytes.h"
-#include "TextEncoding.h"
-#include "Utf16Source.h"
+#include "core/InOutError.h"
+#include "core/PathCase.h"
+#include "core/SetBytes.h"
+#include "core/TextEncoding.h"
+#include "core/Utf16Source.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "QuestionStore.h"
+#include "core/QuestionStore.h"
 
 class TByteSource;
 

@@ -1,7 +1,7 @@
-#include "Spoken.h"
+#include "core/Spoken.h"
 
-#include "AccessKey.h"
-#include "Ladder.h"
+#include "core/AccessKey.h"
+#include "core/Ladder.h"
 
 namespace {
 

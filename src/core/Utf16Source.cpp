@@ -1,4 +1,4 @@
-#include "Utf16Source.h"
+#include "core/Utf16Source.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "SetBytes.h"
+#include "core/SetBytes.h"
 
 // The bytes of a set file as the loader reads them. A file that begins with a UTF-16 byte-order
 // mark (FF FE or FE FF, as Notepad saves "Unicode") is handed out as UTF-8, mark included; any

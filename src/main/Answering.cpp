@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "Application.h"
-#include "Game.h"
-#include "Keyboard.h"
-#include "Sound.h"
-#include "Timing.h"
-#include "main.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Application.h"
+#include "platform/Keyboard.h"
+#include "platform/Sound.h"
+#include "platform/Timing.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "ClockThread.h"
+#include "main/ClockThread.h"
 
-#include "Game.h"
-#include "SysUtils.h"
-#include "main.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/SysUtils.h"
 
 TTimeThread* TimeThread = nullptr;
 double ClockNow = 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "Thread.h"
+#include "platform/Thread.h"
 
 // Ticks once a second and has the main thread show the time of day and the time since the game
 // started.

@@ -1,11 +1,11 @@
-#include "Game.h"
+#include "main/Game.h"
 
-#include "InOutError.h"
-#include "Ladder.h"
-#include "SetFile.h"
-#include "SysUtils.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit3/Unit3.h"
+#include "core/InOutError.h"
+#include "core/Ladder.h"
+#include "core/SetFile.h"
+#include "main/main.h"
+#include "platform/SysUtils.h"
 
 TQuestionStore QuestionStore;
 std::int8_t QuestionNo = 0;

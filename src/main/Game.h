@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "QuestionStore.h"
-#include "Spoken.h"
+#include "core/QuestionStore.h"
+#include "core/Spoken.h"
 
 // The question store and the state of the game in progress. They live on the main thread.
 extern TQuestionStore QuestionStore;

@@ -1,9 +1,9 @@
-#include "Lifelines.h"
-#include "Game.h"
-#include "Random.h"
-#include "SysUtils.h"
-#include "Unit2.h"
-#include "main.h"
+#include "core/Lifelines.h"
+#include "Unit2/Unit2.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Random.h"
+#include "platform/SysUtils.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Application.h"
-#include "ClockThread.h"
-#include "Game.h"
-#include "Guard.h"
-#include "Ladder.h"
-#include "ScreenAdaptation.h"
-#include "SysUtils.h"
-#include "main.h"
+#include "core/Ladder.h"
+#include "main/ClockThread.h"
+#include "main/Game.h"
+#include "main/ScreenAdaptation.h"
+#include "main/main.h"
+#include "platform/Application.h"
+#include "platform/Guard.h"
+#include "platform/SysUtils.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,8 +1,8 @@
-#include "ScreenAdaptation.h"
+#include "main/ScreenAdaptation.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "ScreenMath.h"
+#include "core/ScreenMath.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <array>
 
-#include "Button.h"
-#include "Form.h"
-#include "Image.h"
-#include "Label.h"
-#include "Shape.h"
+#include "platform/Button.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
 
 // The main window, on which the whole game is played.
 class TForm1 : public TForm {

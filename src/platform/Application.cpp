@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <cctype>
 
-#include "Form.h"
+#include "platform/Form.h"
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;

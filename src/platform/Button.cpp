@@ -1,11 +1,11 @@
-#include "Button.h"
+#include "platform/Button.h"
 
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QPainter>
 
-#include "Colors.h"
-#include "Guard.h"
+#include "platform/Colors.h"
+#include "platform/Guard.h"
 
 TButton::TButton(TForm* form) : QPushButton(form), TControl(form) {
   ParentFont = true;

@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <string>
 
-#include "Control.h"
+#include "platform/Control.h"
 
 // A push button; "&" in its caption marks the access key. Enter or Space press it when it has
 // the focus.

@@ -1,8 +1,8 @@
-#include "Control.h"
+#include "platform/Control.h"
 
 #include <algorithm>
 
-#include "Form.h"
+#include "platform/Form.h"
 
 namespace {
 std::function<void(QWidget*)> RepaintObserver;

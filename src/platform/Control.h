@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "Font.h"
-#include "Property.h"
+#include "platform/Font.h"
+#include "platform/Property.h"
 
 class TForm;
 

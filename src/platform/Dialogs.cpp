@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "Application.h"
-#include "ModalEnd.h"
+#include "platform/Application.h"
+#include "platform/ModalEnd.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <QFont>
 #include <string>
 
-#include "Colors.h"
-#include "Property.h"
+#include "platform/Colors.h"
+#include "platform/Property.h"
 
 // A control's font. A negative Height is the character height in pixels; 0 is the default.
 struct TFont {

@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -9,11 +9,11 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "Application.h"
-#include "Button.h"
-#include "Guard.h"
-#include "ModalEnd.h"
-#include "ScreenMath.h"
+#include "core/ScreenMath.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Guard.h"
+#include "platform/ModalEnd.h"
 
 namespace {
 

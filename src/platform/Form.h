@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Control.h"
-#include "Dialogs.h"
-#include "Keyboard.h"
+#include "platform/Control.h"
+#include "platform/Dialogs.h"
+#include "platform/Keyboard.h"
 
 enum TBorderStyle { bsSingle, bsSizeable };
 enum TBorderIcon : int { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };

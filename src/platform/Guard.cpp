@@ -1,6 +1,6 @@
-#include "Guard.h"
+#include "platform/Guard.h"
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 void Abort() {
   throw EAbort();

@@ -1,6 +1,6 @@
-#include "Image.h"
+#include "platform/Image.h"
 
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QPainter>
 

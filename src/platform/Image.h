@@ -2,7 +2,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "Control.h"
+#include "platform/Control.h"
 
 // A picture stretched to the control.
 class TImage : public QWidget, public TControl {

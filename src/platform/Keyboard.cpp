@@ -1,9 +1,9 @@
-#include "Keyboard.h"
+#include "platform/Keyboard.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "KeyPlaces.h"
+#include "core/KeyPlaces.h"
 
 bool IsPlayerInput(QEvent::Type type) {
   switch (type) {

@@ -1,6 +1,6 @@
-#include "Label.h"
+#include "platform/Label.h"
 
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "AccessKey.h"
-#include "Guard.h"
+#include "core/AccessKey.h"
+#include "platform/Guard.h"
 
 namespace {
 

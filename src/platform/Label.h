@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <string>
 
-#include "Control.h"
+#include "platform/Control.h"
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 

@@ -1,9 +1,9 @@
-#include "ModalEnd.h"
+#include "platform/ModalEnd.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "Keyboard.h"
+#include "platform/Keyboard.h"
 
 namespace {
 

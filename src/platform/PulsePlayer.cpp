@@ -1,4 +1,4 @@
-#include "PulsePlayer.h"
+#include "platform/PulsePlayer.h"
 
 #include <QLoggingCategory>
 
@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "SoundFile.h"
+#include "platform/SoundFile.h"
 
 // Why the game is silent, for whoever looks: QT_LOGGING_RULES="sotnelov.sound=true".
 Q_LOGGING_CATEGORY(SoundLog, "sotnelov.sound", QtCriticalMsg)

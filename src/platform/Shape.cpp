@@ -1,6 +1,6 @@
-#include "Shape.h"
+#include "platform/Shape.h"
 
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "Control.h"
+#include "platform/Control.h"
 
 enum TShapeType { stRectangle, stRoundRect };
 

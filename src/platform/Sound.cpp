@@ -1,9 +1,9 @@
-#include "Sound.h"
+#include "platform/Sound.h"
 
 #include <memory>
 
-#include "PathCase.h"
-#include "PulsePlayer.h"
+#include "core/PathCase.h"
+#include "platform/PulsePlayer.h"
 
 namespace {
 std::function<void(const std::string&)> SoundSeam;

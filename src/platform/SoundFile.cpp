@@ -1,4 +1,4 @@
-#include "SoundFile.h"
+#include "platform/SoundFile.h"
 
 #include <fcntl.h>
 #include <sndfile.h>

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "TimeText.h"
+#include "core/TimeText.h"
 
 // The time of day as a fraction of a day (0.5 is noon), to the millisecond.
 double Time();

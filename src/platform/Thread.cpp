@@ -1,4 +1,4 @@
-#include "Thread.h"
+#include "platform/Thread.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <chrono>
 #include <deque>
 
-#include "Guard.h"
+#include "platform/Guard.h"
 
 namespace {
 

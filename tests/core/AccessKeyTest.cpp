@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AccessKey.h"
+#include "core/AccessKey.h"
 
 TEST(AccessKey, CaptionReadsAsShown) {
   const std::pair<const char*, const char*> cases[] = {

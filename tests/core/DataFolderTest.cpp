@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "DataFolder.h"
 #include "TempFolder.h"
+#include "core/DataFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "KeyPlaces.h"
+#include "core/KeyPlaces.h"
 
 namespace {
 

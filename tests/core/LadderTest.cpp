@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Ladder.h"
+#include "core/Ladder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <random>
 
-#include "Lifelines.h"
+#include "core/Lifelines.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ScreenMath.h"
+#include "core/ScreenMath.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "InOutError.h"
-#include "SetBytes.h"
-#include "SetFile.h"
 #include "TempFolder.h"
+#include "core/InOutError.h"
+#include "core/SetBytes.h"
+#include "core/SetFile.h"
 
 namespace {
 

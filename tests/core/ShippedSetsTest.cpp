@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "SetFile.h"
-#include "TextEncoding.h"
+#include "core/SetFile.h"
+#include "core/TextEncoding.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "SoundFile.h"
 #include "TempFolder.h"
+#include "platform/SoundFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Spoken.h"
+#include "core/Spoken.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
-#include "TextEncoding.h"
+#include "core/TextEncoding.h"
 
 namespace {
 

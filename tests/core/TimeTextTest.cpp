@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TimeText.h"
+#include "core/TimeText.h"
 
 namespace {
 

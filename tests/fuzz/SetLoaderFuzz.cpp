@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "InOutError.h"
-#include "SetBytes.h"
-#include "SetFile.h"
-#include "TextEncoding.h"
+#include "core/InOutError.h"
+#include "core/SetBytes.h"
+#include "core/SetFile.h"
+#include "core/TextEncoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

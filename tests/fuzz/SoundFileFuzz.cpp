@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SoundFile.h"
+#include "platform/SoundFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -4,12 +4,12 @@
 #include <QTest>
 #include <map>
 
-#include "Application.h"
-#include "Game.h"
 #include "GameWindow.h"
-#include "Sound.h"
-#include "Timing.h"
-#include "main.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Application.h"
+#include "platform/Sound.h"
+#include "platform/Timing.h"
 
 namespace {
 

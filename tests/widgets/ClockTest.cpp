@@ -1,10 +1,10 @@
 #include <QTest>
 
-#include "ClockThread.h"
-#include "Game.h"
 #include "GameWindow.h"
-#include "SysUtils.h"
-#include "main.h"
+#include "main/ClockThread.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/SysUtils.h"
 
 namespace {
 

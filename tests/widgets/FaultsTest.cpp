@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "GameWindow.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit3/Unit3.h"
+#include "main/main.h"
 
 namespace {
 

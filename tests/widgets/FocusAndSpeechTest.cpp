@@ -5,15 +5,15 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "Application.h"
-#include "Game.h"
 #include "GameWindow.h"
-#include "Ladder.h"
-#include "Sound.h"
-#include "Timing.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "core/Ladder.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Application.h"
+#include "platform/Sound.h"
+#include "platform/Timing.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <QTest>
 
-#include "Application.h"
-#include "Game.h"
 #include "GameWindow.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit3/Unit3.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Application.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "Application.h"
-#include "ClockThread.h"
-#include "Game.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "main/ClockThread.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Application.h"
 
 TModalScript::TModalScript() : timer_(std::make_unique<QTimer>()) {
   timer_->setInterval(5);

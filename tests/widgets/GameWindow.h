@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "Colors.h"
 #include "TempFolder.h"
+#include "platform/Colors.h"
 
 class QMessageBox;
 

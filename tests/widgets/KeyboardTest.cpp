@@ -4,13 +4,13 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "Game.h"
 #include "GameWindow.h"
-#include "Sound.h"
-#include "Timing.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Sound.h"
+#include "platform/Timing.h"
 
 namespace {
 

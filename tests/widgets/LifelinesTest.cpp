@@ -1,11 +1,11 @@
 #include <QTest>
 
-#include "Game.h"
 #include "GameWindow.h"
-#include "Lifelines.h"
-#include "Random.h"
-#include "Unit2.h"
-#include "main.h"
+#include "Unit2/Unit2.h"
+#include "core/Lifelines.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Random.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "GameWindow.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit3/Unit3.h"
+#include "main/main.h"
 
 namespace {
 

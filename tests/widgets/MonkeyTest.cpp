@@ -16,15 +16,15 @@
 #include <random>
 #include <sstream>
 
-#include "ClockThread.h"
-#include "Game.h"
 #include "GameWindow.h"
-#include "Ladder.h"
-#include "Sound.h"
-#include "Timing.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "core/Ladder.h"
+#include "main/ClockThread.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Sound.h"
+#include "platform/Timing.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Application.h"
-#include "Dialogs.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
 
 namespace {
 

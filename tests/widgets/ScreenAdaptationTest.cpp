@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "Application.h"
-#include "ClockThread.h"
-#include "ScreenMath.h"
-#include "Unit3.h"
-#include "main.h"
+#include "Unit3/Unit3.h"
+#include "core/ScreenMath.h"
+#include "main/ClockThread.h"
+#include "main/main.h"
+#include "platform/Application.h"
 
 namespace {
 

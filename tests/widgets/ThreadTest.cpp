@@ -10,8 +10,8 @@
 #include <chrono>
 #include <thread>
 
-#include "Dialogs.h"
-#include "Thread.h"
+#include "platform/Dialogs.h"
+#include "platform/Thread.h"
 
 namespace {
 

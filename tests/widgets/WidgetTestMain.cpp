@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "Application.h"
+#include "platform/Application.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
