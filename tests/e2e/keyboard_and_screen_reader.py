@@ -9,27 +9,14 @@ with pyatspi: the names it is told when a question appears, the actions it is of
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from game_access import LETTERS, actions, find, press, pump, wait_for, walk, window, write_set
 
 game_path, work = sys.argv[1], sys.argv[2]
-RIGHT = [1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3]  # the right answers of every set here
-LETTERS = "abcd"
-
-
-def write_set(number, word):
-    records = []
-    for i, right in enumerate(RIGHT, 1):
-        answers = [f"{word} {i}{letter}" for letter in LETTERS]
-        records.append("\r\n".join([f"{word} {i}?", str(right)] + answers))
-    with open(os.path.join(work, f"{number}.txt"), "w", encoding="utf-8") as f:
-        f.write("\r\n".join(records) + "\r\n")
-
-
-write_set(1, "Клавиши")
-write_set(2, "Чтец")
+write_set(work, 1, "Клавиши")
+write_set(work, 2, "Чтец")
 
 named = []  # (role, name) of every accessible-name change, in order
 
@@ -44,66 +31,6 @@ def on_name_change(event):
 pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
 
 
-def pump(seconds):
-    """Lets AT-SPI's events in for a while."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
-
-
-def wait_for(what, test, seconds=10.0):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump(0.05)
-        try:
-            found = test()
-        except GLib.Error:
-            # The reveal sleeps the game's main thread for up to a second at a time, longer than
-            # AT-SPI waits for an answer; ask again once it is awake.
-            continue
-        if found:
-            return found
-    raise SystemExit(f"FAIL: no {what} within {seconds} s")
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def the_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Sotnelov":
-            return app
-    return None
-
-
-def window(title):
-    app = the_app()
-    if app is None:
-        return None
-    for i in range(app.childCount):
-        win = app.getChildAtIndex(i)
-        if win is not None and win.name == title and win.getState().contains(pyatspi.STATE_SHOWING):
-            return win
-    return None
-
-
-def find(win, role, name):
-    for node in walk(win):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    return None
-
-
 def labels(win):
     """The texts a screen reader finds: the labels, and the question frame (a panel that speaks
     each question whole)."""
@@ -112,20 +39,6 @@ def labels(win):
 
 def shows(win, text):
     return any(text in name for name in labels(win))
-
-
-def actions(node):
-    try:
-        action = node.queryAction()
-    except NotImplementedError:
-        return []
-    return [action.getName(i) for i in range(action.nActions)]
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press"))
 
 
 def xdotool(*args):

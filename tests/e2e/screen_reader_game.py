@@ -10,20 +10,11 @@ import subprocess
 import sys
 import time
 
+from game_access import LETTERS, write_set
+
 game_path, work = sys.argv[1], sys.argv[2]
 log_path = os.environ["ORCA_LOG"]
-RIGHT = [1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3]
-LETTERS = "abcd"
 MAIN = 'Игра "Сотнелов"'
-
-
-def write_set(number, word):
-    records = []
-    for i, right in enumerate(RIGHT, 1):
-        answers = [f"{word} {i}{letter}" for letter in LETTERS]
-        records.append("\r\n".join([f"{word} {i}?", str(right)] + answers))
-    with open(os.path.join(work, f"{number}.txt"), "w", encoding="utf-8") as f:
-        f.write("\r\n".join(records) + "\r\n")
 
 
 def question(word, i):
@@ -32,8 +23,8 @@ def question(word, i):
     return f"Вопрос {i} на {prize} рублей. {word} {i}? {answers}"
 
 
-write_set(1, "Слух")
-write_set(2, "Приз")
+write_set(work, 1, "Слух")
+write_set(work, 2, "Приз")
 
 spoken_seen = 0  # phrases already matched: each step looks only at what came after
 
