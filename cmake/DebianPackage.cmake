@@ -1,10 +1,14 @@
-# The Debian package: `cpack -G DEB` in a release build configured with the prefix /usr.
+# The Debian package: `cpack -G DEB` in a release build (tools/package configures one with
+# Debian's layout for games). A Debian package lies under /usr whatever prefix the build has; the
+# menu entry, written at install time, names the paths of the package.
 set(CPACK_PACKAGE_NAME sotnelov)
 set(CPACK_PACKAGE_VENDOR "The Sotnelov developers")
 set(CPACK_PACKAGE_CONTACT "${SOTNELOV_MAINTAINER}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 

@@ -1,9 +1,19 @@
-# Debian's layout for games: the program in games/, its data in share/games/sotnelov/.
+# Where `cmake --install` puts things: the programs in bin/ and their data in share/sotnelov/,
+# or with SOTNELOV_DEBIAN_LAYOUT (which tools/package sets) Debian's layout for games, the
+# programs in games/ and their data in share/games/sotnelov/.
 include(GNUInstallDirs)
+option(SOTNELOV_DEBIAN_LAYOUT "Debian's layout for games: games/ and share/games/sotnelov/" OFF)
+if(SOTNELOV_DEBIAN_LAYOUT)
+  set(layout_programs games)
+  set(layout_data ${CMAKE_INSTALL_DATADIR}/games/sotnelov)
+else()
+  set(layout_programs ${CMAKE_INSTALL_BINDIR})
+  set(layout_data ${CMAKE_INSTALL_DATADIR}/sotnelov)
+endif()
 # Debian names the documents' folder after the package, which is in lower case.
 set(SOTNELOV_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/sotnelov)
-set(SOTNELOV_INSTALL_GAMESDIR games CACHE PATH "Folder of the program, under the prefix")
-set(SOTNELOV_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/sotnelov CACHE PATH
+set(SOTNELOV_INSTALL_GAMESDIR ${layout_programs} CACHE PATH "Folder of the programs, under the prefix")
+set(SOTNELOV_INSTALL_DATADIR ${layout_data} CACHE PATH
     "Folder of the installed question sets and sounds, under the prefix")
 
 foreach(dir GAMESDIR DATADIR DOCDIR)

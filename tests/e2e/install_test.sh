@@ -14,20 +14,20 @@ trap '[ -z "$game_pid" ] || kill $game_pid 2>/dev/null; rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-expected="games/sotnelov
-games/sotnelov-check
+expected="bin/sotnelov
+bin/sotnelov-check
 share/applications/ru.sotnelov.Sotnelov.desktop
 share/doc/sotnelov/README.md
 share/doc/sotnelov/changelog.gz
 share/doc/sotnelov/copyright
-share/games/sotnelov/1.txt
-share/games/sotnelov/2.txt
-share/games/sotnelov/3.txt
-share/games/sotnelov/4.txt
-share/games/sotnelov/5.txt
-share/games/sotnelov/6.txt
-share/games/sotnelov/wav/ANGELS_F.WAV
-share/games/sotnelov/wav/APPLAUDE.WAV
+share/sotnelov/1.txt
+share/sotnelov/2.txt
+share/sotnelov/3.txt
+share/sotnelov/4.txt
+share/sotnelov/5.txt
+share/sotnelov/6.txt
+share/sotnelov/wav/ANGELS_F.WAV
+share/sotnelov/wav/APPLAUDE.WAV
 share/icons/hicolor/128x128/apps/ru.sotnelov.Sotnelov.png
 share/icons/hicolor/256x256/apps/ru.sotnelov.Sotnelov.png
 share/icons/hicolor/48x48/apps/ru.sotnelov.Sotnelov.png
@@ -42,11 +42,11 @@ if [ "$installed" != "$(LC_ALL=C sort <<<"$expected")" ]; then
   diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed") || true
   exit 1
 fi
-[ -x "$prefix/games/sotnelov" ]
+[ -x "$prefix/bin/sotnelov" ]
 echo "installed files: as expected"
 
 # The installed checker passes the installed sets.
-summary=$("$prefix/games/sotnelov-check" "$prefix/share/games/sotnelov" | tail -1)
+summary=$("$prefix/bin/sotnelov-check" "$prefix/share/sotnelov" | tail -1)
 echo "installed checker on the installed sets: $summary"
 [ "$summary" = "итог: наборов 6, ошибок 0, предупреждений 0, замечаний 12" ]
 
@@ -62,7 +62,7 @@ done
 source "$here/player.sh"
 # A fingerprint of the question frame's pixels once the first question of set 1 is on screen.
 question_pixels() {
-  (cd "$1" && exec "$prefix/games/sotnelov") &
+  (cd "$1" && exec "$prefix/bin/sotnelov") &
   game_pid=$!
   start_game_with_set_1
   local frame=$work/frame.png
