@@ -16,11 +16,15 @@ set(SOTNELOV_INSTALL_GAMESDIR ${layout_programs} CACHE PATH "Folder of the progr
 set(SOTNELOV_INSTALL_DATADIR ${layout_data} CACHE PATH
     "Folder of the installed question sets and sounds, under the prefix")
 
+# Each folder's full path under the build's prefix (FULL), and as an install script reads it,
+# under the prefix the files are installed to (INSTALLED: a package's /usr whatever the build's).
 foreach(dir GAMESDIR DATADIR DOCDIR)
   if(IS_ABSOLUTE "${SOTNELOV_INSTALL_${dir}}")
     set(SOTNELOV_FULL_${dir} "${SOTNELOV_INSTALL_${dir}}")
+    set(SOTNELOV_INSTALLED_${dir} "${SOTNELOV_INSTALL_${dir}}")
   else()
     set(SOTNELOV_FULL_${dir} "${CMAKE_INSTALL_PREFIX}/${SOTNELOV_INSTALL_${dir}}")
+    set(SOTNELOV_INSTALLED_${dir} "\${CMAKE_INSTALL_PREFIX}/${SOTNELOV_INSTALL_${dir}}")
   endif()
 endforeach()
 # The program finds its data from where it lies, so the tree works under any prefix.
