@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
+#include "check/Causes.h"
+#include "check/EightBit.h"
+#include "check/Shown.h"
+#include "check/Wording.h"
 #include "core/AccessKey.h"
 #include "core/InOutError.h"
 #include "core/SetBytes.h"
@@ -10,26 +15,14 @@
 
 namespace {
 
-constexpr const char* kAnswerLetters = "abcd";
 constexpr const char* kEarlierSet = "из набора, сыгранного раньше";
 
-std::string Quoted(const std::string& text) {
-  return "«" + text + "»";
-}
-
-std::string Questions(int first, int last) {
-  if (first == last) return "вопрос " + std::to_string(first);
-  return "вопросы " + std::to_string(first) + "–" + std::to_string(last);
-}
-
-bool IsBlank(char c) {
-  return static_cast<unsigned char>(c) <= 32;
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
-  const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank).base();
-  return first < last ? std::string(first, last) : std::string();
+// What the player meets in place of questions the set lacks when it is the first one played.
+std::string FreshRun(bool one) {
+  return one ? "; если этот набор выбран в игре первым, он будет пустым, и любой ответ на него "
+               "проиграет"
+             : "; если этот набор выбран в игре первым, они будут пустыми, и любой ответ на них "
+               "проиграет";
 }
 
 // A single "&" hides itself and underlines the next letter; "&&" shows one "&".
@@ -42,49 +35,58 @@ bool HasLoneAmpersand(const std::string& text) {
   return false;
 }
 
-// The shown text with blanks collapsed and Latin and Russian letters in lower case, so that
-// answers that read the same compare equal.
-std::string ReadingOf(const std::string& text) {
-  const std::string shown = WithoutAccessKeys(text);
-  std::string out;
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    const auto c = static_cast<unsigned char>(shown[i]);
-    if (IsBlank(shown[i])) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else if (c >= 'A' && c <= 'Z') {
-      out += static_cast<char>(c - 'A' + 'a');
-    } else if (c == 0xD0 && i + 1 < shown.size()) {
-      // U+0400..U+043F: Ѐ..Я become ѐ..я, а..п stay.
-      const auto next = static_cast<unsigned char>(shown[++i]);
-      if (next >= 0x80 && next <= 0x8F) {
-        out += "\xD1";
-        out += static_cast<char>(next + 0x10);
-      } else if (next >= 0x90 && next <= 0x9F) {
-        out += "\xD0";
-        out += static_cast<char>(next + 0x20);
-      } else if (next >= 0xA0 && next <= 0xAF) {
-        out += "\xD1";
-        out += static_cast<char>(next - 0x20);
-      } else {
-        out += "\xD0";
-        out += static_cast<char>(next);
-      }
-    } else {
-      out += shown[i];
-    }
+// "сверху на 2 пикселя и справа на 21 пиксель"
+std::string CutEdges(const TFit& fit) {
+  const std::pair<const char*, int> edges[] = {{"сверху", -fit.Top},
+                                               {"снизу", fit.Bottom - fit.FrameHeight},
+                                               {"слева", -fit.Left},
+                                               {"справа", fit.Right - fit.FrameWidth}};
+  std::string text;
+  for (const auto& [edge, pixels] : edges) {
+    if (pixels <= 0) continue;
+    if (!text.empty()) text += " и ";
+    text += std::string(edge) + " на " + std::to_string(pixels) + " " +
+            Plural(pixels, "пиксель", "пикселя", "пикселей");
   }
-  if (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
+  return text;
+}
+
+// An answer that labels itself ("б) Москва", "2. Москва") where the game writes "b: " before it.
+std::string OwnLabel(const std::string& answer, int position) {
+  const std::string text = Trimmed(answer);
+  static const char* const kLabels[4][4] = {
+      {"a", "A", "а", "А"}, {"b", "B", "б", "Б"}, {"c", "C", "в", "В"}, {"d", "D", "г", "Г"}};
+  const std::string digit(1, static_cast<char>('0' + position));
+  for (const char* label : kLabels[position - 1]) {
+    const std::string own = std::string(label) + ")";
+    if (text.rfind(own, 0) == 0) return own;
+  }
+  for (const char* mark : {")", "."}) {
+    const std::string own = digit + mark;
+    if (text.rfind(own + " ", 0) == 0 || (mark[0] == ')' && text.rfind(own, 0) == 0)) return own;
+  }
+  return {};
 }
 
 class TSetFindings {
  public:
-  TSetFindings(const TSetTrace& trace, const TQuestionStore& store, const TMeasure& measure)
-      : trace_(trace), store_(store), measure_(measure) {}
+  TSetFindings(const TLoadedSet& set, const TScreenGauge& gauge)
+      : text_(set.Text),
+        trace_(set.Trace),
+        store_(set.Store),
+        failed_(set.StoppedAtBadNumber),
+        gauge_(gauge),
+        records_(static_cast<int>(set.Trace.Records.size())),
+        lines_(static_cast<int>(set.Text.Lines.size())),
+        lastLine_(set.Text.Whole ? lines_ : 0) {}
 
   std::vector<TFinding> Take() {
+    for (TFinding& finding : findings_) {
+      if (lastLine_ > 0 && finding.Line > lastLine_) finding.Line = lastLine_;
+    }
     std::stable_sort(findings_.begin(), findings_.end(),
                      [](const TFinding& a, const TFinding& b) { return a.Line < b.Line; });
+    if (!summary_.Text.empty()) findings_.push_back(summary_);
     return std::move(findings_);
   }
 
@@ -92,23 +94,59 @@ class TSetFindings {
     findings_.push_back({line, severity, std::move(text)});
   }
 
+  // False for a file that holds no set at all; then nothing else is said.
+  bool IsASet() {
+    if (!text_.NotText.empty()) {
+      Add(0, TSeverity::Error,
+          "это не текст, а " + text_.NotText +
+              ": игра прочтёт из него мусор; сохраните вопросы как обычный текст (в Блокноте — "
+              "«Сохранить как», тип «Текстовые документы»)");
+      return false;
+    }
+    const bool anyQuestion =
+        std::any_of(store_.Questions.begin() + 1, store_.Questions.begin() + 1 + records_,
+                    [](const std::string& question) { return !IsBlankText(question); });
+    if (!text_.HasText || !anyQuestion) {
+      Add(0, TSeverity::Error,
+          "в наборе нет ни одного вопроса: игрок получит все 15 " + std::string(kEarlierSet) +
+              FreshRun(false));
+      return false;
+    }
+    return true;
+  }
+
   void Encoding() {
-    if (!trace_.Utf8) {
-      Add(1, TSeverity::Note, "кодировка Windows-1251");
-      if (trace_.Utf8BrokenLine > 0) {
-        Add(trace_.Utf8BrokenLine, TSeverity::Warning,
-            "здесь байты не UTF-8, хотя выше файл записан в UTF-8: игра прочтёт весь файл как "
-            "Windows-1251, и русские буквы станут чужими знаками; сохраните файл целиком в UTF-8");
-      }
-    } else if (trace_.Utf16) {
+    if (trace_.Utf16) {
       Add(1, TSeverity::Note,
           std::string("кодировка UTF-16") + (trace_.Utf16 == 'L' ? "LE" : "BE") +
               " с меткой порядка байтов (так Блокнот сохраняет «Юникод»); игра её читает");
-    } else if (trace_.ByteOrderMark) {
-      Add(1, TSeverity::Note, "кодировка UTF-8 с меткой порядка байтов (BOM); игра её пропускает");
-    } else {
-      Add(1, TSeverity::Note, "кодировка UTF-8");
+      return;
     }
+    if (trace_.Utf8) {
+      Add(1, TSeverity::Note,
+          trace_.ByteOrderMark ? "кодировка UTF-8 с меткой порядка байтов (BOM); игра её пропускает"
+                               : "кодировка UTF-8");
+      return;
+    }
+    // Lines in UTF-8 among the others mean two encodings in one file; the rest alone tell
+    // which 8-bit code page the author's editor used.
+    std::vector<int> utf8, other;
+    for (int line = 1; line <= std::min(lastRead(), lines_); ++line) {
+      const std::string& bytes = LineAt(text_, line);
+      if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; })) continue;
+      (IsValidUtf8(bytes) ? utf8 : other).push_back(line);
+    }
+    if (utf8.empty() || utf8.size() < other.size()) {
+      std::vector<std::string> eightBit;
+      for (int line : other) eightBit.push_back(LineAt(text_, line));
+      const TCodePage page = GuessCodePage(eightBit);
+      if (page != TCodePage::Windows1251) {
+        WrongCodePage(page, other.front());
+        return;
+      }
+    }
+    Add(1, TSeverity::Note, "кодировка Windows-1251");
+    MixedLines(utf8, other);
   }
 
   void LineEnds() {
@@ -151,94 +189,266 @@ class TSetFindings {
     }
   }
 
-  void Record(int i, const TRecordTrace& record, bool failed) {
-    if (record.NumberLine == 0) {
-      EndsAfterQuestion(i, record);
-      return;
+  void Records(TQuestionsMet* met, const std::string& place) {
+    const TShift shift = FindShift(text_, trace_, failed_);
+    const int shifted = shift.Record != 0 ? shift.Record : records_ + 1;
+    shiftLine_ = shift.Line;
+    if (shift.Record != 0) {
+      Add(shift.Line, TSeverity::Error,
+          shift.Cause + "; " +
+              (failed_
+                   ? BadNumberConsequence()
+                   : "дальше игра читает всё со сдвигом: вопрос " + std::to_string(shift.Record) +
+                         " в игре — " + Quoted(Trimmed(store_.Questions[shift.Record]))));
     }
-    if (record.NumberLine > record.QuestionLine + 1) {
-      Add(record.QuestionLine + 1, TSeverity::Warning,
-          "пустая строка там, где игра ждёт номер правильного ответа вопроса " + std::to_string(i) +
-              ": номер она возьмёт из строки " + std::to_string(record.NumberLine) + " (" +
-              Quoted(Shown(record.NumberWord)) + "), и всё, что ниже, прочтёт со сдвигом");
+    for (int i = 1; i <= records_; ++i) {
+      const TRecordTrace& record = trace_.Records[static_cast<std::size_t>(i - 1)];
+      if (record.NumberLine == 0) {
+        EndsAfterQuestion(i, record);
+        continue;
+      }
+      if (i >= shifted) continue;
+      const bool failed = failed_ && i == records_;
+      if (failed) {
+        BadNumber(i, record);
+        continue;
+      }
+      if (record.NumberLine > record.QuestionLine + 1) {
+        Add(record.QuestionLine + 1, TSeverity::Note,
+            "пустая строка перед номером правильного ответа вопроса " + std::to_string(i) +
+                ": игра её пропускает");
+      }
+      RightAnswer(i, record);
+      MissingAnswers(i, record);
+      if (garbled_) continue;
+      Text(record.QuestionLine, "вопроса " + std::to_string(i), store_.Questions[i],
+           TFrame::Question);
+      for (int answer = 1; answer <= 4; ++answer) {
+        const int line = record.AnswerLines[static_cast<std::size_t>(answer - 1)];
+        if (line == 0 || (shiftLine_ != 0 && line >= shiftLine_)) continue;
+        if (lastLine_ != 0 && line > lastLine_) continue;
+        const char letter = kAnswerLetters[answer - 1];
+        const std::string& text = store_.Answers(answer)[i];
+        Text(line, std::string("ответа ") + letter + " вопроса " + std::to_string(i), text,
+             TFrame::Answer, std::string(1, letter) + ": ");
+        const std::string own = OwnLabel(text, answer);
+        if (!own.empty()) {
+          Add(line, TSeverity::Note,
+              "ответ " + std::string(1, letter) + " вопроса " + std::to_string(i) +
+                  " начинается с " + Quoted(own) + ", а игра сама пишет " +
+                  Quoted(std::string(1, letter) + ": ") + ": на экране будет " +
+                  Quoted(std::string(1, letter) + ": " + Trimmed(text)));
+        }
+      }
+      SameAnswers(i, record);
+      SameQuestion(i, record, met, place);
     }
-    if (failed) {
-      BadNumber(i, record);
-      return;
-    }
-    RightAnswer(i, record);
-    Text(record.QuestionLine, "вопроса " + std::to_string(i), store_.Questions[i],
-         TFrame::Question);
-    for (int answer = 1; answer <= 4; ++answer) {
-      const char letter = kAnswerLetters[answer - 1];
-      Text(record.AnswerLines[answer - 1],
-           std::string("ответа ") + letter + " вопроса " + std::to_string(i),
-           store_.Answers(answer)[i], TFrame::Answer, std::string(1, letter) + ": ");
-    }
-    SameAnswers(i, record);
   }
 
-  void Count(int records, int full, bool failed) {
-    if (failed) return;
-    if (records < QuestionCount) {
-      std::string text = "вопросов в наборе: " + std::to_string(full) +
-                         " из 15: " + Questions(records + 1, QuestionCount) + " игрок получит " +
-                         kEarlierSet;
-      if (records == 0) text += " (или пустыми, если до этого набора не играли никакой)";
-      Add(trace_.StopLine, TSeverity::Warning, text);
+  void Count() {
+    if (failed_) return;
+    const int full = FullRecords();
+    const bool blankTail = records_ > 0 && trace_.Records.back().NumberLine == 0 &&
+                           IsBlankText(store_.Questions[records_]);
+    if (full < QuestionCount) {
+      // Slots the set leaves to other sets, and a blank question made of blank lines at the end;
+      // a question the file ends after has an error of its own.
+      std::string text;
+      if (blankTail) {
+        text += "пустые строки в конце файла игра прочтёт как вопрос " + std::to_string(records_) +
+                " без текста и ответов, и любой ответ на него проиграет";
+      }
+      const int absent = records_ + 1;
+      if (absent <= QuestionCount) {
+        text += std::string(text.empty() ? "" : "; ") + Questions(absent, QuestionCount) +
+                " игрок получит " + kEarlierSet + FreshRun(absent == QuestionCount);
+      }
+      if (!text.empty()) {
+        Add(LastTextLine(), TSeverity::Error,
+            "вопросов в наборе: " + std::to_string(full) + " из 15: " + text);
+      }
     } else if (trace_.TextLeftUnread) {
-      Add(trace_.StopLine, TSeverity::Note,
-          "отсюда до конца файла игра ничего не читает: в игре 15 вопросов");
+      int more = 0, first = 0;
+      for (int line = trace_.StopLine; line <= lines_; ++line) {
+        if (IsBlankText(LineAt(text_, line))) continue;
+        if (first == 0) first = line;
+        ++more;
+      }
+      const int extra = std::max(1, (more + 5) / 6);
+      const std::string quoted =
+          first ? " (" + QuotedLine(trace_, LineAt(text_, first)) + ")" : std::string();
+      Add(first ? first : trace_.StopLine, TSeverity::Warning,
+          extra == 1 ? "здесь начинается вопрос 16" + quoted +
+                           ": игра читает только 15 вопросов, и этот не прозвучит никогда"
+                     : "здесь начинаются " + Questions(16, 15 + extra) + quoted +
+                           ": игра читает только 15 вопросов, и эти не прозвучат никогда");
     }
+  }
+
+  void Summary() {
+    int counts[4] = {0, 0, 0, 0};
+    std::vector<int> without;
+    const int played = FullRecords();
+    for (int i = 1; i <= records_; ++i) {
+      const int right = store_.RightAnswers[i];
+      if (right >= 1 && right <= 4 && !(failed_ && i == records_)) {
+        ++counts[right - 1];
+      } else {
+        without.push_back(i);
+      }
+    }
+    std::string text = "в игре из этого набора вопросов: " + std::to_string(played) +
+                       "; правильные ответы: a — " + std::to_string(counts[0]) + ", b — " +
+                       std::to_string(counts[1]) + ", c — " + std::to_string(counts[2]) + ", d — " +
+                       std::to_string(counts[3]);
+    const bool winnable = !failed_ && played == QuestionCount && without.empty() && shiftLine_ == 0;
+    text += winnable ? "; игру можно пройти до конца" : "; пройти игру до конца нельзя";
+    summary_ = {0, TSeverity::Note, text};
   }
 
  private:
-  // A text from the file as the game shows it.
-  std::string Shown(const std::string& bytes) const {
-    return trace_.Utf8 ? bytes : Cp1251ToUtf8(bytes);
+  int lastRead() const { return std::max(trace_.StopLine, 1); }
+
+  // The records that hold a question and a right-answer line.
+  int FullRecords() const {
+    int full = 0;
+    for (int i = 1; i <= records_; ++i) {
+      const TRecordTrace& record = trace_.Records[static_cast<std::size_t>(i - 1)];
+      if (record.NumberLine != 0 && !(failed_ && i == records_)) ++full;
+    }
+    return full;
   }
 
-  void EndsAfterQuestion(int i, const TRecordTrace& record) {
-    if (Trimmed(store_.Questions[i]).empty()) {
-      Add(record.QuestionLine, TSeverity::Warning,
-          "пустые строки в конце файла игра прочтёт как вопрос " + std::to_string(i) +
-              ": без текста, без ответов и без правильного ответа; удалите их");
+  int LastTextLine() const {
+    for (int line = std::min(trace_.StopLine, lines_); line > 1; --line) {
+      if (!IsBlankText(LineAt(text_, line))) return line;
+    }
+    return 1;
+  }
+
+  void WrongCodePage(TCodePage page, int line) {
+    garbled_ = true;
+    const std::string name = CodePageName(page);
+    const std::string& bytes = LineAt(text_, line);
+    Add(line, TSeverity::Error,
+        "файл, похоже, в кодировке " + name +
+            ", а игра читает только Windows-1251 и UTF-8: вместо " +
+            QuotedStart(CodePageToUtf8(page, bytes)) + " она покажет " + QuotedLine(trace_, bytes) +
+            "; перекодируйте его: iconv -f " + name + " -t WINDOWS-1251 ФАЙЛ > НОВЫЙ_ФАЙЛ");
+  }
+
+  // Lines in the other encoding: UTF-8 pasted into a Windows-1251 file, or the reverse.
+  void MixedLines(const std::vector<int>& utf8, const std::vector<int>& other) {
+    if (utf8.empty()) return;
+    if (utf8.size() >= other.size()) {
+      garbled_ = true;
+      for (int line : other) {
+        Add(line, TSeverity::Error,
+            "эта строка записана в Windows-1251, а остальные — в UTF-8: из-за неё игра читает "
+            "весь файл как Windows-1251, и русские буквы в нём станут чужими знаками (" +
+                QuotedLine(trace_, LineAt(text_, utf8.front())) +
+                "); сохраните файл целиком в UTF-8");
+      }
     } else {
-      Add(record.QuestionLine, TSeverity::Warning,
-          "после текста вопроса " + std::to_string(i) +
-              " файл кончается: у вопроса нет номера правильного ответа и ответов, и любой "
-              "ответ проиграет");
+      for (int line : utf8) {
+        Add(line, TSeverity::Error,
+            "эта строка записана в UTF-8, а файл — в Windows-1251: игра покажет её как " +
+                QuotedLine(trace_, LineAt(text_, line)) + " вместо " +
+                Quoted(Trimmed(LineAt(text_, line))) +
+                "; наберите её заново или сохраните файл целиком в одной кодировке");
+      }
     }
   }
 
-  void BadNumber(int i, const TRecordTrace& record) {
-    std::string text = Quoted(Shown(record.NumberWord)) +
-                       " — не целое число, а здесь нужен номер правильного ответа: игра прервёт "
-                       "загрузку с ошибкой «Invalid numeric input»; ";
+  std::string BadNumberConsequence() const {
+    const int i = records_;
+    std::string text = "игра прервёт загрузку с ошибкой «Invalid numeric input»; ";
     if (i > 1) text += Questions(1, i - 1) + " игрок получит из этого набора, ";
-    text += "у вопроса " + std::to_string(i) + " будет текст отсюда и ответы " + kEarlierSet;
+    const std::string question = Trimmed(store_.Questions[i]);
+    text += "у вопроса " + std::to_string(i) + " будет " +
+            (question.empty() ? std::string("пустой текст") : "текст " + Quoted(question)) +
+            " и ответы " + kEarlierSet;
     if (i < QuestionCount) text += ", " + Questions(i + 1, QuestionCount) + " — " + kEarlierSet;
-    Add(record.NumberLine, TSeverity::Error, text);
+    text += FreshRun(false);
+    text +=
+        "; окно выбора набора останется открытым: другой набор заменит эти вопросы своими, а Esc "
+        "начнёт игру с ними";
+    return text;
+  }
+
+  void BadNumber(int i, const TRecordTrace& record) {
+    const int n = record.NumberLine;
+    std::string what = Quoted(AsText(trace_, record.NumberWord)) +
+                       " — не целое число, а здесь нужен номер правильного ответа: напишите 1, "
+                       "2, 3 или 4";
+    if (IsQuestionLine(LineAt(text_, n + 4)) || IsNumberLine(LineAt(text_, n + 5))) {
+      what = "в строке " + std::to_string(n) + " должен быть номер правильного ответа вопроса " +
+             std::to_string(i) + ", а в ней " + QuotedLine(trace_, record.NumberLineText) +
+             " — похоже, номер пропущен: вставьте после вопроса строку с номером 1, 2, 3 или 4";
+    }
+    Add(n, TSeverity::Error, what + "; " + BadNumberConsequence());
+  }
+
+  void EndsAfterQuestion(int i, const TRecordTrace& record) {
+    // Blank lines at the end read as a blank question, which the count names; a file of CRs
+    // alone has its own error.
+    const bool onlyCrs = trace_.JoiningCrs > 0 && trace_.CrLfEnds + trace_.LfEnds == 0;
+    if (!IsBlankText(store_.Questions[i]) && !onlyCrs) {
+      const int last = lastLine_ ? lastLine_ : record.QuestionLine;
+      Add(last, TSeverity::Error,
+          "файл кончился на строке " + std::to_string(last) + ", а у вопроса " + std::to_string(i) +
+              " нет номера правильного ответа и ответов: любой ответ на него проиграет");
+    }
+  }
+
+  // Answers the file ended before.
+  void MissingAnswers(int i, const TRecordTrace& record) {
+    if (lastLine_ == 0) return;
+    std::string missing;
+    int count = 0;
+    for (int answer = 1; answer <= 4; ++answer) {
+      if (record.AnswerLines[static_cast<std::size_t>(answer - 1)] <= lastLine_) continue;
+      missing += std::string(count++ ? " и " : "") + kAnswerLetters[answer - 1];
+    }
+    if (count == 0) return;
+    Add(lastLine_, TSeverity::Error,
+        "файл кончился на строке " + std::to_string(lastLine_) + ", а у вопроса " +
+            std::to_string(i) + " нет " + (count == 1 ? "ответа " : "ответов ") + missing);
   }
 
   void RightAnswer(int i, const TRecordTrace& record) {
     const int stored = record.Number.LowBits;
-    const std::string written = Quoted(Shown(Trimmed(record.NumberLineText)));
+    const std::string written = Trimmed(AsText(trace_, record.NumberLineText));
     if (stored < 1 || stored > 4) {
       Add(record.NumberLine, TSeverity::Warning,
-          "номер правильного ответа " + written + " игра хранит как " + std::to_string(stored) +
-              ", а это не 1..4: у вопроса " + std::to_string(i) +
-              " нет правильного ответа, и любой ответ проиграет");
-    } else if (Trimmed(record.NumberLineText) != std::to_string(stored)) {
-      Add(record.NumberLine, TSeverity::Note,
-          "номер правильного ответа записан как " + written + "; игра читает его как " +
-              std::to_string(stored) + ": правильный ответ " + kAnswerLetters[stored - 1]);
+          "номер правильного ответа " + Quoted(written) + " игра хранит как " +
+              std::to_string(stored) + ", а это не 1..4: у вопроса " + std::to_string(i) +
+              " нет правильного ответа, и любой ответ проиграет; напишите 1, 2, 3 или 4");
+      return;
     }
+    if (written == std::to_string(stored)) return;
+    // A comment after the number that names an answer ("3 (Москва)").
+    const std::string comment = Reading(Trimmed(
+        written.substr(std::min(written.size(), AsText(trace_, record.NumberWord).size()))));
+    for (int answer = 1; answer <= 4; ++answer) {
+      const std::string reading = Reading(store_.Answers(answer)[i]);
+      if (answer == stored || reading.empty() || comment.find(reading) == std::string::npos) {
+        continue;
+      }
+      Add(record.NumberLine, TSeverity::Warning,
+          "после номера " + std::to_string(stored) + " написано " + Quoted(written) +
+              ", а это ответ " + kAnswerLetters[answer - 1] + ": правильным игра считает ответ " +
+              kAnswerLetters[stored - 1] + " " + Quoted(Trimmed(store_.Answers(stored)[i])));
+      return;
+    }
+    Add(record.NumberLine, TSeverity::Note,
+        "номер правильного ответа записан как " + Quoted(written) + "; игра читает его как " +
+            std::to_string(stored) + ": правильный ответ " + kAnswerLetters[stored - 1]);
   }
 
   void Text(int line, const std::string& whose, const std::string& text, TFrame frame,
             const std::string& prefix = "") {
-    if (Trimmed(text).empty()) {
+    if (IsBlankText(text)) {
       Add(line, TSeverity::Warning,
           frame == TFrame::Question
               ? "текст " + whose + " пуст: игрок увидит пустую рамку"
@@ -252,23 +462,47 @@ class TSetFindings {
               ": игра его не покажет и подчеркнёт следующую букву; чтобы показать «&», "
               "напишите «&&»");
     }
-    const TFit fit = measure_(frame, prefix + text);
+    const std::string mixed = MixedWord(text);
+    if (!mixed.empty()) {
+      Add(line, TSeverity::Note,
+          "латинская буква внутри русского слова в тексте " + whose + ": «" + mixed +
+              "»; на экране её не отличить, но экранный диктор прочтёт слово неверно");
+    }
+    Unshowable(line, whose, text);
+    const TFit fit = gauge_.Measure(frame, prefix + text);
     if (!fit.Fits()) {
       Add(line, TSeverity::Warning,
-          "текст " + whose + " не помещается в рамку и будет обрезан: ему нужно " +
-              std::to_string(fit.Right - std::min(fit.Left, 0)) + " × " +
-              std::to_string(fit.Bottom - std::min(fit.Top, 0)) + " пикселей, а в рамке " +
-              std::to_string(fit.FrameWidth) + " × " + std::to_string(fit.FrameHeight));
+          "текст " + whose + " не помещается в рамку " + std::to_string(fit.FrameWidth) + " × " +
+              std::to_string(fit.FrameHeight) + " на экране " + gauge_.ScreenName() +
+              " и будет обрезан " + CutEdges(fit));
+    }
+  }
+
+  void Unshowable(int line, const std::string& whose, const std::string& text) {
+    for (const char32_t c : CodePoints(text)) {
+      if (c < 0x20 || gauge_.CanShow(c)) continue;
+      std::string shown;
+      AppendUtf8(shown, c);
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+      Add(line, TSeverity::Warning,
+          c == 0xFFFD && !trace_.Utf8
+              ? "в тексте " + whose +
+                    " байт 0x98, которому в Windows-1251 нет знака: игра покажет вместо него «�»"
+              : "знака «" + shown + "» (" + code + ") в тексте " + whose +
+                    " нет в шрифте игры: на экране вместо него будет пустой прямоугольник или "
+                    "знак другого шрифта");
+      return;
     }
   }
 
   void SameAnswers(int i, const TRecordTrace& record) {
     for (int second = 2; second <= 4; ++second) {
-      const std::string reading = ReadingOf(store_.Answers(second)[i]);
+      const std::string reading = Reading(store_.Answers(second)[i]);
       if (reading.empty()) continue;
       for (int first = 1; first < second; ++first) {
-        if (ReadingOf(store_.Answers(first)[i]) != reading) continue;
-        Add(record.AnswerLines[second - 1], TSeverity::Warning,
+        if (Reading(store_.Answers(first)[i]) != reading) continue;
+        Add(record.AnswerLines[static_cast<std::size_t>(second - 1)], TSeverity::Warning,
             std::string("ответы ") + kAnswerLetters[first - 1] + " и " +
                 kAnswerLetters[second - 1] + " вопроса " + std::to_string(i) +
                 " читаются одинаково: " + Quoted(Trimmed(store_.Answers(second)[i])));
@@ -277,10 +511,39 @@ class TSetFindings {
     }
   }
 
+  void SameQuestion(int i, const TRecordTrace& record, TQuestionsMet* met,
+                    const std::string& place) {
+    const std::string reading = Reading(store_.Questions[i]);
+    if (reading.empty()) return;
+    const auto [here, fresh] = asked_.emplace(reading, i);
+    if (!fresh) {
+      Add(record.QuestionLine, TSeverity::Warning,
+          "вопрос " + std::to_string(i) + " повторяет вопрос " + std::to_string(here->second) +
+              " этого набора");
+      return;
+    }
+    if (!met) return;
+    const std::string where = place + ":" + std::to_string(record.QuestionLine);
+    const auto [there, first] = met->emplace(reading, where);
+    if (!first) {
+      Add(record.QuestionLine, TSeverity::Note,
+          "такой же вопрос есть в другом наборе этой папки: " + there->second);
+    }
+  }
+
+  const TFileText& text_;
   const TSetTrace& trace_;
   const TQuestionStore& store_;
-  const TMeasure& measure_;
+  const bool failed_;
+  const TScreenGauge& gauge_;
+  const int records_;
+  const int lines_;
+  const int lastLine_;    // the file's last line; 0 where the file is too long to look at whole
+  int shiftLine_ = 0;     // where the lines begin to be read shifted
+  bool garbled_ = false;  // read in the wrong code page: its texts say nothing
+  std::map<std::string, int> asked_;
   std::vector<TFinding> findings_;
+  TFinding summary_{0, TSeverity::Note, ""};
 };
 
 }  // namespace
@@ -290,21 +553,17 @@ TFinding UnreadableFinding(int errorCode) {
           "игра не сможет прочитать этот набор: " + Quoted(InOutErrorMessage(errorCode))};
 }
 
-std::vector<TFinding> FindingsOfSet(const TSetTrace& trace, const TQuestionStore& store,
-                                    bool stoppedAtBadNumber, const TMeasure& measure) {
-  TSetFindings findings(trace, store, measure);
+std::vector<TFinding> FindingsOfSet(const TLoadedSet& set, const TScreenGauge& gauge,
+                                    TQuestionsMet* met, const std::string& place) {
+  TSetFindings findings(set, gauge);
+  if (!findings.IsASet()) return findings.Take();
   findings.Encoding();
   findings.LineEnds();
   findings.CtrlZ();
   findings.CutLines();
-  const int records = static_cast<int>(trace.Records.size());
-  int full = 0;
-  for (int i = 1; i <= records; ++i) {
-    const TRecordTrace& record = trace.Records[static_cast<std::size_t>(i - 1)];
-    findings.Record(i, record, stoppedAtBadNumber && i == records);
-    if (record.NumberLine != 0) ++full;
-  }
-  findings.Count(records, full, stoppedAtBadNumber);
+  findings.Records(met, place);
+  findings.Count();
+  findings.Summary();
   return findings.Take();
 }
 

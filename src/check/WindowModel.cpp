@@ -1,6 +1,8 @@
 #include "check/WindowModel.h"
 
+#include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QImageWriter>
 
@@ -30,14 +32,28 @@ TFit TWindowModel::Measure(TFrame frame, const std::string& caption) const {
   return {ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1, label->Width, label->Height};
 }
 
+bool TWindowModel::CanShow(char32_t character) const {
+  return QFontMetrics(Form1->LabelAnswerA->font()).inFontUcs4(static_cast<uint>(character));
+}
+
+std::string TWindowModel::ScreenName() const {
+  return std::to_string(Screen->Width) + " × " + std::to_string(Screen->Height);
+}
+
 std::string TWindowModel::MeasuredFamily() const {
   return QFontInfo(Form1->LabelAnswerA->font()).family().toStdString();
 }
 
-bool TWindowModel::SaveQuestion(const TQuestionStore& store, int number, const std::string& path) {
+std::string TWindowModel::SaveQuestion(const TQuestionStore& store, int number,
+                                       const std::string& path) {
   QuestionStore = store;
   BeginGame();
   while (QuestionNo < number) NextQuestion();
-  QImageWriter writer(QString::fromStdString(path), "png");
-  return writer.write(Form1->grab().toImage());
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    return file.errorString().toStdString();
+  }
+  QImageWriter writer(&file, "png");
+  if (!writer.write(Form1->grab().toImage())) return writer.errorString().toStdString();
+  return {};
 }

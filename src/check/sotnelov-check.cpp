@@ -1,12 +1,19 @@
 // sotnelov-check: finds the problems of question sets, by line, as the game will meet them.
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <set>
 #include <system_error>
 
 #include "check/Arguments.h"
+#include "check/FileText.h"
 #include "check/Findings.h"
+#include "check/FixCommand.h"
+#include "check/Tally.h"
 #include "check/WindowModel.h"
 #include "core/InOutError.h"
 #include "core/SetFile.h"
@@ -14,27 +21,44 @@
 
 namespace {
 
-struct TTally {
-  int Sets = 0;
-  int Errors = 0;
-  int Warnings = 0;
-  int Notes = 0;
-
-  void Report(const std::string& file, const TFinding& finding) {
-    std::cout << FormatFinding(file, finding) << '\n';
-    ++(finding.Severity == TSeverity::Error     ? Errors
-       : finding.Severity == TSeverity::Warning ? Warnings
-                                                : Notes);
-  }
-};
-
 std::string TwoDigits(int number) {
   return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
-void CheckSet(const TSetToCheck& set, TWindowModel& window, const std::string& renderFolder,
-              TTally& tally) {
+// Names for the pictures of each set that never repeat within a run: "1", then for a set of
+// the same name from another folder "ФОЛДЕР-1", "ФОЛДЕР-1-2", ...
+class TPictureNames {
+ public:
+  std::string For(const TSetToCheck& set) {
+    std::string name = set.Stem();
+    if (used_.insert(name).second) return name;
+    const std::filesystem::path folder = std::filesystem::path(set.Path).parent_path();
+    const std::string prefix = folder.filename().string();
+    name = (prefix.empty() || prefix == "." ? std::string("set") : prefix) + "-" + set.Stem();
+    std::string unique = name;
+    for (int n = 2; !used_.insert(unique).second; ++n) unique = name + "-" + std::to_string(n);
+    return unique;
+  }
+
+ private:
+  std::set<std::string> used_;
+};
+
+struct TRun {
+  const TCheckRequest& Request;
+  TWindowModel& Window;
+  TTally Tally;
+  TPictureNames Pictures;
+  std::map<int, TQuestionsMet> Folders;
+};
+
+void CheckSet(const TSetToCheck& set, TRun& run) {
+  TTally& tally = run.Tally;
   ++tally.Sets;
+  for (const std::string& twin : set.Twins) {
+    tally.Report(set.Name, {0, TSeverity::Warning,
+                            "рядом лежит «" + twin + "»: игра его не читает, она берёт этот файл"});
+  }
   TQuestionStore store;
   TSetTrace trace;
   bool stoppedAtBadNumber = false;
@@ -47,27 +71,41 @@ void CheckSet(const TSetToCheck& set, TWindowModel& window, const std::string& r
     }
     stoppedAtBadNumber = true;
   }
-  const TMeasure measure = [&window](TFrame frame, const std::string& caption) {
-    return window.Measure(frame, caption);
-  };
-  for (const TFinding& finding : FindingsOfSet(trace, store, stoppedAtBadNumber, measure)) {
+  const TFileText text = ReadFileText(set.Path);
+  TQuestionsMet* met = set.Folder >= 0 ? &run.Folders[set.Folder] : nullptr;
+  const TLoadedSet loaded{text, trace, store, stoppedAtBadNumber};
+  const std::string place = set.Name.substr(set.Name.find_last_of('/') + 1);
+  for (const TFinding& finding : FindingsOfSet(loaded, run.Window, met, place)) {
     tally.Report(set.Name, finding);
   }
-  const std::string family = window.MeasuredFamily();
+  const std::string family = run.Window.MeasuredFamily();
   if (family != "Liberation Sans" && family != "Arimo" && family != "Arial") {
     tally.Report(set.Name, {1, TSeverity::Note,
                             "текст измерен шрифтом «" + family +
                                 "»: на этой машине нет ни Arial, ни шрифта с его размерами "
                                 "(Liberation Sans, Arimo), и на другой машине текст ляжет иначе"});
   }
-  if (renderFolder.empty()) return;
+  if (run.Request.Fix) FixSetFile(set, tally);
+  const std::string& folder = run.Request.RenderFolder;
+  if (folder.empty() || !text.NotText.empty()) return;
   const int shown = static_cast<int>(trace.Records.size()) - (stoppedAtBadNumber ? 1 : 0);
+  const std::string name = shown > 0 ? run.Pictures.For(set) : std::string();
   for (int i = 1; i <= shown; ++i) {
-    const std::string picture = renderFolder + "/" + set.Stem() + "-" + TwoDigits(i) + ".png";
-    if (!window.SaveQuestion(store, i, picture)) {
-      tally.Report(set.Name, {0, TSeverity::Error, "не удалось записать картинку " + picture});
+    const std::string picture =
+        (folder.back() == '/' ? folder : folder + "/") + name + "-" + TwoDigits(i) + ".png";
+    const std::string failure = run.Window.SaveQuestion(store, i, picture);
+    if (!failure.empty()) {
+      tally.Report(set.Name, {0, TSeverity::Error,
+                              "не удалось записать картинку " + picture + ": " + failure});
       return;
     }
+  }
+}
+
+// Qt's own complaints (a missing runtime folder, a font cache) are no findings.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::cerr << "sotnelov-check: " << message.toStdString() << '\n';
   }
 }
 
@@ -94,15 +132,17 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The checker draws nothing on a screen: its window lives offscreen, on the screen the game's
-  // layout is made for.
+  // The checker draws nothing on a screen: its window lives offscreen, on a screen of the size
+  // the texts are checked for.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler(QuietQt);
   TApplication application(argc, argv);
-  Screen->Assume(800, 600);
+  Screen->Assume(request.ScreenWidth, request.ScreenHeight);
   TWindowModel window;
 
-  TTally tally;
-  for (const TSetToCheck& set : request.Sets) CheckSet(set, window, request.RenderFolder, tally);
+  TRun run{request, window, {}, {}, {}};
+  for (const TSetToCheck& set : request.Sets) CheckSet(set, run);
+  const TTally& tally = run.Tally;
   std::cout << "итог: наборов " << tally.Sets << ", ошибок " << tally.Errors << ", предупреждений "
             << tally.Warnings << ", замечаний " << tally.Notes << '\n';
   return tally.Errors > 0 ? 1 : 0;

@@ -1,0 +1,53 @@
+#include "check/FixCommand.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "check/SetFix.h"
+
+namespace {
+
+// The corrected copy's path: "1.fixed.txt" beside "1.txt".
+std::string FixedPath(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash) ||
+      dot == (slash == std::string::npos ? 0 : slash + 1)) {
+    return path + ".fixed.txt";
+  }
+  return path.substr(0, dot) + ".fixed" + path.substr(dot);
+}
+
+}  // namespace
+
+void FixSetFile(const TSetToCheck& set, TTally& tally) {
+  std::ifstream in(set.Path, std::ios::binary);
+  std::string bytes(kMaxFixBytes + 1, '\0');
+  in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  const TSetFix fix = FixSet(bytes);
+  if (fix.Refused) {
+    tally.Report(set.Name, {0, TSeverity::Error, "копия не записана: " + fix.Reason});
+    return;
+  }
+  if (fix.Changes.empty()) {
+    std::cout << set.Name << ": исправлять нечего\n";
+    return;
+  }
+  for (const TFixChange& change : fix.Changes) {
+    std::cout << set.Name << ":" << (change.Line > 0 ? std::to_string(change.Line) + ":" : "")
+              << " исправлено: " << change.Text << '\n';
+  }
+  const std::string fixed = FixedPath(set.Path);
+  std::ofstream out(fixed, std::ios::binary | std::ios::trunc);
+  out.write(fix.Bytes.data(), static_cast<std::streamsize>(fix.Bytes.size()));
+  out.close();
+  if (!out) {
+    tally.Report(set.Name, {0, TSeverity::Error,
+                            "не удалось записать " + fixed + ": " + std::strerror(errno)});
+    return;
+  }
+  std::cout << set.Name << ": исправленная копия — " << fixed << '\n';
+}
