@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# How long sotnelov-check takes, start to exit: checking shipped set 1, and checking it with
+# How long sotnelov-check takes, start to exit: checking shipped set 1, the six shipped sets, and set 1 with
 # --render of its fifteen questions. Prints the median of RUNS runs of each.
 # Usage: bench/check_time.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
@@ -23,4 +23,5 @@ median_ms() {
 }
 
 echo "check one set:            $(median_ms "$check" run/1.txt) ms"
+echo "check the six sets:       $(median_ms "$check" run) ms"
 echo "check and render 15 PNGs: $(median_ms "$check" --render "$work/pictures" run/1.txt) ms"

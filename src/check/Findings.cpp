@@ -108,8 +108,8 @@ class TSetFindings {
                     [](const std::string& question) { return !IsBlankText(question); });
     if (!text_.HasText || !anyQuestion) {
       Add(0, TSeverity::Error,
-          "в наборе нет ни одного вопроса: игрок получит все 15 " + std::string(kEarlierSet) +
-              FreshRun(false));
+          "в наборе нет ни одного вопроса: в игре с ним вопросы будут " + std::string(kEarlierSet) +
+              ", или пустыми, и любой ответ на пустой вопрос проиграет");
       return false;
     }
     return true;
@@ -480,13 +480,15 @@ class TSetFindings {
 
   void Unshowable(int line, const std::string& whose, const std::string& text) {
     for (const char32_t c : CodePoints(text)) {
-      if (c < 0x20 || gauge_.CanShow(c)) continue;
+      // The one Windows-1251 byte without a letter shows as U+FFFD, whatever the font holds.
+      const bool undefined = c == 0xFFFD && !trace_.Utf8;
+      if (c < 0x20 || (!undefined && gauge_.CanShow(c))) continue;
       std::string shown;
       AppendUtf8(shown, c);
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
       Add(line, TSeverity::Warning,
-          c == 0xFFFD && !trace_.Utf8
+          undefined
               ? "в тексте " + whose +
                     " байт 0x98, которому в Windows-1251 нет знака: игра покажет вместо него «�»"
               : "знака «" + shown + "» (" + code + ") в тексте " + whose +

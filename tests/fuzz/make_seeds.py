@@ -60,6 +60,36 @@ for name, data in sets.items():
 for n in range(1, 7):
     shutil.copy(os.path.join(run, "%d.txt" % n), os.path.join(set_dir, "shipped_%d.txt" % n))
 
+# The checker's own: what authors' editors make of a set besides the loader's cases above.
+russian = "".join(
+    "%s\n%d\n%s\n%s\n%s\n%s\n" % (q, n, a, b, c, d)
+    for q, n, a, b, c, d in [
+        ("Столица России?", 2, "Санкт-Петербург", "Москва", "Казань", "Омск"),
+        ("Самая длинная река Европы?", 1, "Волга", "Дунай", "Днепр", "Урал"),
+        ("Сколько ног у паука?", 4, "Шесть", "Десять", "Двенадцать", "Восемь"),
+    ]
+)
+checker_sets = {
+    "koi8_r": russian.encode("koi8_r"),
+    "cp866": russian.encode("cp866"),
+    "utf16_le": b"\xff\xfe" + russian.encode("utf-16-le"),
+    "utf16_be": b"\xfe\xff" + russian.encode("utf-16-be"),
+    "utf8_line_in_1251": russian.encode("cp1251") + "Вопрос?\n".encode() + b"1\na\nb\nc\nd\n",
+    "png": b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
+    "docx": b"PK\x03\x04\x14\0\x06\0[Content_Types].xml",
+    "title_line": ("Викторина\n" + russian).encode(),
+    "blank_between": (russian + "\n" + russian).encode(),
+    "lost_answer": "Сколько будет 1 + 1?\n2\n1\n2\n3\nСколько будет 2 + 2?\n2\n3\n4\n5\n6\n".encode(),
+    "nbsp_number": "Q?\n2\u00a0\nA\nB\nC\nD\n".encode(),
+    "mixed_words": "Кто колючий? \U0001f994\n3 (Ёж)\nа) Ёж\nЕЖ\nOкa\nОка\n".encode(),
+    "blanks_only": b"  \r\n\r\n\t\r\n",
+}
+checker_dir = os.path.join(here, "corpus", "set_checker")
+os.makedirs(checker_dir, exist_ok=True)
+for name, data in checker_sets.items():
+    with open(os.path.join(checker_dir, name + ".txt"), "wb") as f:
+        f.write(data)
+
 
 def wave(frames, channels=1, rate=8000, bits=16, fmt_tag=1, data_size=None, riff_size=None):
     block = channels * bits // 8
