@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "check/EightBit.h"
+#include "check/Shown.h"
 #include "core/InOutError.h"
 #include "core/QuestionStore.h"
 #include "core/SetBytes.h"
@@ -21,21 +22,6 @@ constexpr int kRecordLines = 6;
 
 enum class TCodec { Ascii, Utf8, Cp1251 };
 enum class TEnd { None, CrLf, Lf, CrCrLf, Cr };
-
-std::u32string FromUtf8(std::string_view bytes) {
-  std::u32string out;
-  out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i++]);
-    const int trail = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t cp = trail == 0 ? lead : lead & (0x3Fu >> trail);
-    for (int t = 0; t < trail && i < bytes.size(); ++t, ++i) {
-      cp = cp << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3Fu);
-    }
-    out += cp;
-  }
-  return out;
-}
 
 std::string ToUtf8(const std::u32string& text) {
   std::string out;
@@ -55,7 +41,7 @@ const TCp1251& Cp1251() {
   static const TCp1251 table = [] {
     TCp1251 t;
     for (int b = 0x80; b <= 0xFF; ++b) {
-      const char32_t c = FromUtf8(Cp1251ToUtf8(std::string(1, static_cast<char>(b))))[0];
+      const char32_t c = CodePoints(Cp1251ToUtf8(std::string(1, static_cast<char>(b))))[0];
       t.High[static_cast<std::size_t>(b - 0x80)] = c;
       t.Sorted[static_cast<std::size_t>(b - 0x80)] = {c, static_cast<unsigned char>(b)};
     }
@@ -347,7 +333,7 @@ class TFixer {
     line_.End = raw.End;
     line_.Number = raw.Number;
     line_.Codec = utf16_ ? TCodec::Utf8 : Classify(raw.Bytes);
-    line_.Text = line_.Codec == TCodec::Cp1251 ? FromCp1251(raw.Bytes) : FromUtf8(raw.Bytes);
+    line_.Text = line_.Codec == TCodec::Cp1251 ? FromCp1251(raw.Bytes) : CodePoints(raw.Bytes);
     return true;
   }
 

@@ -19,6 +19,7 @@ TWindowModel::TWindowModel() {
   Form1->WindowState = wsNormal;
   Form1->ClientWidth = Screen->Width;
   Form1->ClientHeight = Screen->Height;
+  metrics_ = std::make_unique<QFontMetrics>(Form1->LabelAnswerA->font());
 }
 
 TWindowModel::~TWindowModel() {
@@ -33,7 +34,7 @@ TFit TWindowModel::Measure(TFrame frame, const std::string& caption) const {
 }
 
 bool TWindowModel::CanShow(char32_t character) const {
-  return QFontMetrics(Form1->LabelAnswerA->font()).inFontUcs4(static_cast<uint>(character));
+  return character < 0x80 || metrics_->inFontUcs4(static_cast<uint>(character));
 }
 
 std::string TWindowModel::ScreenName() const {

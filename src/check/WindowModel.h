@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "check/Findings.h"
@@ -22,4 +23,7 @@ class TWindowModel : public TScreenGauge {
   // Plays the store up to question `number` as a game does and saves the window as a PNG file.
   // Returns why the file could not be written, or an empty string.
   std::string SaveQuestion(const TQuestionStore& store, int number, const std::string& path);
+
+ private:
+  std::unique_ptr<class QFontMetrics> metrics_;  // of the answers' font
 };
