@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageWriter>
+#include <algorithm>
 
+#include "core/ScreenMath.h"
 #include "main/ClockThread.h"
 #include "main/Game.h"
 #include "main/main.h"
@@ -54,7 +56,13 @@ std::string TWindowModel::SaveQuestion(const TQuestionStore& store, int number,
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     return file.errorString().toStdString();
   }
+  // The layout's page: on a screen of another shape the game centres it between margins, which
+  // the picture leaves out.
+  const TAdaptation plan = PlanAdaptation(Screen->WorkAreaWidth, Screen->WorkAreaHeight,
+                                          Screen->PixelsPerInch, DesignWidth, DesignHeight);
+  const QRect page(0, 0, std::min(plan.PageWidth, Screen->Width),
+                   std::min(plan.PageHeight, Screen->Height));
   QImageWriter writer(&file, "png");
-  if (!writer.write(Form1->grab().toImage())) return writer.errorString().toStdString();
+  if (!writer.write(Form1->grab(page).toImage())) return writer.errorString().toStdString();
   return {};
 }

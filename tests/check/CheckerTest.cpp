@@ -427,10 +427,12 @@ TEST_F(Checker, MeasuresForTheScreenItIsToldOf) {
   EXPECT_EQ(Run("set.txt").Lines[2],
             "set.txt:4: warning: текст ответа b вопроса 1 не помещается в рамку 161 × 33 на "
             "экране 800 × 600 и будет обрезан снизу на 4 пикселя");
-  const TRun wide = Run("--screen 1920x1080 set.txt");
+  const TRun wide = Run("--screen 1920x1080 --render wide set.txt");
   ASSERT_GE(wide.Lines.size(), 3u);
   EXPECT_NE(wide.Lines[2].find("в рамку 290 × 60 на экране 1920 × 1080"), std::string::npos)
       << wide.Lines[2];
+  // The picture is the layout's page, without the margins the game leaves beside it.
+  EXPECT_EQ(QImage(QString::fromStdString(folder_ + "/wide/set-01.png")).size(), QSize(1440, 1080));
 }
 
 // --fix writes a corrected copy beside the set and leaves the set as it was.
