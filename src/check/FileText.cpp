@@ -1,6 +1,7 @@
 #include "check/FileText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/InOutError.h"
@@ -34,33 +35,44 @@ std::string KindBySignature(std::string_view bytes) {
   return {};
 }
 
-std::string ReadLooked(TByteSource& source) {
-  std::string bytes(kLookBytes, '\0');
+// The source's first kLookBytes at most; `ended` tells whether they were all of it. The buffer
+// starts at the size the file claims and grows where that was too little.
+std::string ReadLooked(TByteSource& source, bool& ended) {
+  const std::uint64_t claimed = source.Size() / 2 * 3 + 4;  // UTF-16 grows by half as UTF-8
+  std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(claimed, kLookBytes)), '\0');
   std::size_t got = 0;
-  while (got < bytes.size()) {
+  ended = false;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (bytes.size() >= kLookBytes) break;
+      bytes.resize(std::min(kLookBytes, bytes.size() * 2));
+    }
     const std::size_t count = source.Read(&bytes[got], bytes.size() - got);
-    if (count == 0) break;
+    if (count == 0) {
+      ended = true;
+      break;
+    }
     got += count;
   }
   bytes.resize(got);
   return bytes;
 }
 
-}  // namespace
-
-TFileText FileTextOf(std::string_view bytes) {
+// The text of the looked-at bytes; `whole` when they are all the file.
+TFileText TextOf(std::string_view bytes, bool whole) {
   TFileText text;
   text.NotText = KindBySignature(bytes);
   if (!text.NotText.empty()) return text;
 
   TMemorySource raw(bytes);
   TUtf16Source source(raw);
-  const std::string decoded = ReadLooked(source);
+  bool ended = false;
+  const std::string decoded = ReadLooked(source, ended);
   if (source.Order() == 0 && decoded.find('\0') != std::string::npos) {
     text.NotText = "двоичный файл (в нём есть нулевые байты)";
     return text;
   }
-  text.Whole = decoded.size() < kLookBytes;
+  text.Whole = whole && ended;
   std::string_view rest(decoded);
   rest = rest.substr(0, rest.find('\x1A'));
   if (StartsWith(rest, "\xEF\xBB\xBF")) rest.remove_prefix(3);
@@ -78,10 +90,18 @@ TFileText FileTextOf(std::string_view bytes) {
   return text;
 }
 
+}  // namespace
+
+TFileText FileTextOf(std::string_view bytes) {
+  return TextOf(bytes.substr(0, kLookBytes), bytes.size() <= kLookBytes);
+}
+
 TFileText ReadFileText(const std::string& path) {
   try {
     TFileSource file(path);
-    return FileTextOf(ReadLooked(file));
+    bool ended = false;
+    const std::string bytes = ReadLooked(file, ended);
+    return TextOf(bytes, ended);
   } catch (const EInOutError&) {
     return {};
   }
