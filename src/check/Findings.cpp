@@ -131,7 +131,7 @@ class TSetFindings {
     // Lines in UTF-8 among the others mean two encodings in one file; the rest alone tell
     // which 8-bit code page the author's editor used.
     std::vector<int> utf8, other;
-    for (int line = 1; line <= std::min(lastRead(), lines_); ++line) {
+    for (int line = 1; line <= std::min(LastReadLine(), lines_); ++line) {
       const std::string& bytes = LineAt(text_, line);
       if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; })) continue;
       (IsValidUtf8(bytes) ? utf8 : other).push_back(line);
@@ -194,12 +194,14 @@ class TSetFindings {
     const int shifted = shift.Record != 0 ? shift.Record : records_ + 1;
     shiftLine_ = shift.Line;
     if (shift.Record != 0) {
-      Add(shift.Line, TSeverity::Error,
-          shift.Cause + "; " +
-              (failed_
-                   ? BadNumberConsequence()
-                   : "дальше игра читает всё со сдвигом: вопрос " + std::to_string(shift.Record) +
-                         " в игре — " + Quoted(Trimmed(store_.Questions[shift.Record]))));
+      std::string consequence = "дальше игра читает всё со сдвигом";
+      if (failed_) {
+        consequence = BadNumberConsequence();
+      } else if (shift.Record <= records_) {
+        consequence += ": вопрос " + std::to_string(shift.Record) + " в игре — " +
+                       Quoted(Trimmed(store_.Questions[shift.Record]));
+      }
+      Add(shift.Line, TSeverity::Error, shift.Cause + "; " + consequence);
     }
     for (int i = 1; i <= records_; ++i) {
       const TRecordTrace& record = trace_.Records[static_cast<std::size_t>(i - 1)];
@@ -267,7 +269,7 @@ class TSetFindings {
         Add(LastTextLine(), TSeverity::Error,
             "вопросов в наборе: " + std::to_string(full) + " из 15: " + text);
       }
-    } else if (trace_.TextLeftUnread) {
+    } else if (trace_.TextLeftUnread && shiftLine_ == 0) {
       int more = 0, first = 0;
       for (int line = trace_.StopLine; line <= lines_; ++line) {
         if (IsBlankText(LineAt(text_, line))) continue;
@@ -307,9 +309,10 @@ class TSetFindings {
   }
 
  private:
-  int lastRead() const { return std::max(trace_.StopLine, 1); }
+  int LastReadLine() const { return std::max(trace_.StopLine, 1); }
 
-  // The records that hold a question and a right-answer line.
+  // The records the game takes whole from this set: their right-answer line was read, and the
+  // load did not fail there.
   int FullRecords() const {
     int full = 0;
     for (int i = 1; i <= records_; ++i) {
