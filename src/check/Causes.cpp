@@ -15,16 +15,21 @@ class TShiftFinder {
     const int n = record.NumberLine;
     if (n == 0) return {};
     const std::string& question = Line(q);
-    const bool numberIsNumber = IsNumberLine(record.NumberLineText);
+    // A line read as the number that holds more than a number, and reads as no answer 1..4: a
+    // comment after a good number ("2 (или 3?)") is no sign of a shift.
+    const int stored = record.Number.LowBits;
+    const bool notANumberLine =
+        !IsNumberLine(record.NumberLineText) &&
+        (failed || !record.Number.IsWholeNumber || stored < 1 || stored > 4);
 
-    if (IsBlankText(question) && !numberIsNumber) {
+    if (IsBlankText(question) && notANumberLine) {
       return {i, q,
               "строка " + std::to_string(q) +
                   " пуста: " + (i == 1 ? "перед первым вопросом" : "между вопросами") +
                   " не должно быть пустых строк; игра читает её как вопрос " + std::to_string(i) +
                   ", а вопрос со строки " + std::to_string(n) + " — как номер правильного ответа"};
     }
-    if (!numberIsNumber && (IsQuestionLine(record.NumberLineText) || IsNumberLine(Line(n + 1)))) {
+    if (notANumberLine && (IsQuestionLine(record.NumberLineText) || IsNumberLine(Line(n + 1)))) {
       const std::string what =
           i == 1 ? " похожа на заголовок, но заголовка у набора не бывает"
                  : " лишняя: у вопроса " + std::to_string(i - 1) + ", похоже, пять ответов";

@@ -283,6 +283,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "a — 4, b — 3, c — 5, d — 3; игру можно пройти до конца",
                   kOneWarning},
                  0},
+        TFixture{"QuestionMarkInTheCommentAfterTheNumber",
+                 "Столица России?\n2 (или 1?)\nСанкт-Петербург\nМосква\nКазань\nНовосибирск\n" +
+                     Quiz(2, 15),
+                 {kUtf8, kLf,
+                  "set.txt:2: note: номер правильного ответа записан как «2 (или 1?)»; игра читает "
+                  "его как 2: правильный ответ b",
+                  kQuizSummary, "итог: наборов 1, ошибок 0, предупреждений 0, замечаний 4"},
+                 0},
         TFixture{"AnswersWithTheirOwnLetters",
                  "Столица России?\n2\nа) Санкт-Петербург\nб) Москва\nв) Казань\nг) Новосибирск\n" +
                      Quiz(2, 15),
