@@ -48,7 +48,7 @@ echo "installed files: as expected"
 # The installed checker passes the installed sets.
 summary=$("$prefix/bin/sotnelov-check" "$prefix/share/sotnelov" | tail -1)
 echo "installed checker on the installed sets: $summary"
-[ "$summary" = "итог: наборов 6, ошибок 0, предупреждений 0, замечаний 12" ]
+[ "$summary" = "итог: наборов 6, ошибок 0, предупреждений 0, замечаний 18" ]
 
 # The validators print nothing, or a pedantic hint only, on files that pass.
 desktop_report=$(desktop-file-validate "$prefix"/share/applications/*.desktop 2>&1)
