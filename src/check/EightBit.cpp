@@ -34,11 +34,12 @@ char32_t LetterOf(TCodePage page, unsigned char byte) {
 constexpr int kFrequency[32] = {80, 16, 45, 17, 30, 85, 9, 17, 74, 12, 35, 44, 32, 67, 110, 28,
                                 47, 55, 63, 26, 3,  10, 5, 14, 7,  4,  1,  19, 17, 3,  6,   20};
 
+// Letters count by how often they come, whatever their case: a set typed in capitals is as
+// Russian as any other. The code pages differ in which letter a byte is, not only in its case.
 int Weight(char32_t letter) {
   if (letter >= U'а' && letter <= U'я') return kFrequency[letter - U'а'];
-  // Capitals begin sentences and names: a few in every line, never most letters.
-  if (letter >= U'А' && letter <= U'Я') return kFrequency[letter - U'А'] / 4;
-  if (letter == U'ё') return 1;
+  if (letter >= U'А' && letter <= U'Я') return kFrequency[letter - U'А'];
+  if (letter == U'ё' || letter == U'Ё') return 1;
   return 0;
 }
 

@@ -8,7 +8,7 @@
 enum class TCodePage { Windows1251, Koi8R, Cp866 };
 
 // The code page the lines were most likely written in, judged by how Russian the letters they
-// give read: how often each letter comes in Russian text, and that most letters are small.
+// give read: how often each letter comes in Russian text.
 TCodePage GuessCodePage(const std::vector<std::string>& lines);
 
 const char* CodePageName(TCodePage page);

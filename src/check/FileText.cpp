@@ -68,13 +68,14 @@ TFileText TextOf(std::string_view bytes, bool whole) {
   TUtf16Source source(raw);
   bool ended = false;
   const std::string decoded = ReadLooked(source, ended);
-  if (source.Order() == 0 && decoded.find('\0') != std::string::npos) {
+  // The game never reads past a Ctrl-Z, so what follows it says nothing of the file.
+  std::string_view rest(decoded);
+  rest = rest.substr(0, rest.find('\x1A'));
+  if (source.Order() == 0 && rest.find('\0') != std::string::npos) {
     text.NotText = "двоичный файл (в нём есть нулевые байты)";
     return text;
   }
   text.Whole = whole && ended;
-  std::string_view rest(decoded);
-  rest = rest.substr(0, rest.find('\x1A'));
   if (StartsWith(rest, "\xEF\xBB\xBF")) rest.remove_prefix(3);
   while (!rest.empty()) {
     const std::size_t lf = rest.find('\n');

@@ -18,8 +18,9 @@ namespace {
 constexpr const char* kEarlierSet = "из набора, сыгранного раньше";
 
 // What the player meets in place of questions the set lacks when it is the first one played.
-std::string FreshRun(bool one) {
-  return one ? "; если этот набор выбран в игре первым, он будет пустым, и любой ответ на него "
+std::string FreshRunNote(bool oneQuestion) {
+  return oneQuestion
+             ? "; если этот набор выбран в игре первым, он будет пустым, и любой ответ на него "
                "проиграет"
              : "; если этот набор выбран в игре первым, они будут пустыми, и любой ответ на них "
                "проиграет";
@@ -52,19 +53,17 @@ std::string CutEdges(const TFit& fit) {
 }
 
 // An answer that labels itself ("б) Москва", "2. Москва") where the game writes "b: " before it.
+// Only the label of the answer's own place counts: "А. С. Пушкин" as answer b is no label.
 std::string OwnLabel(const std::string& answer, int position) {
   const std::string text = Trimmed(answer);
-  static const char* const kLabels[4][4] = {
+  static const char* const kLetters[4][4] = {
       {"a", "A", "а", "А"}, {"b", "B", "б", "Б"}, {"c", "C", "в", "В"}, {"d", "D", "г", "Г"}};
   const std::string digit(1, static_cast<char>('0' + position));
-  for (const char* label : kLabels[position - 1]) {
-    const std::string own = std::string(label) + ")";
-    if (text.rfind(own, 0) == 0) return own;
+  for (const char* letter : kLetters[position - 1]) {
+    if (text.rfind(std::string(letter) + ")", 0) == 0) return std::string(letter) + ")";
   }
-  for (const char* mark : {")", "."}) {
-    const std::string own = digit + mark;
-    if (text.rfind(own + " ", 0) == 0 || (mark[0] == ')' && text.rfind(own, 0) == 0)) return own;
-  }
+  if (text.rfind(digit + ")", 0) == 0) return digit + ")";
+  if (text.rfind(digit + ". ", 0) == 0) return digit + ".";
   return {};
 }
 
@@ -159,7 +158,7 @@ class TSetFindings {
           "концы строк смешанные: CRLF — " + std::to_string(crlf) + ", LF — " + std::to_string(lf) +
               "; игра читает и те и другие");
     }
-    if (trace_.JoiningCrs == 0) return;
+    if (trace_.JoiningCrs == 0 || crIsTheCause_) return;
     if (crlf + lf == 0) {
       Add(1, TSeverity::Error,
           "строки разделены одним CR, без LF: игра прочтёт весь файл как одну строку, то есть "
@@ -176,9 +175,15 @@ class TSetFindings {
 
   void CtrlZ() {
     if (trace_.CtrlZLine == 0 || trace_.BytesAfterCtrlZ == 0) return;
+    // In a UTF-16 file the loader counts what follows in bytes of another size.
+    const std::uint64_t after = trace_.BytesAfterCtrlZ;
     Add(trace_.CtrlZLine, TSeverity::Note,
-        "символ Ctrl-Z: игра считает его концом файла и не читает " +
-            std::to_string(trace_.BytesAfterCtrlZ) + " байт после него");
+        trace_.Utf16
+            ? std::string("символ Ctrl-Z: игра считает его концом файла и не читает того, "
+                          "что после него")
+            : "символ Ctrl-Z: игра считает его концом файла и не читает " + std::to_string(after) +
+                  " " + Plural(static_cast<long>(after % 1000), "байт", "байта", "байт") +
+                  " после него");
   }
 
   void CutLines() {
@@ -189,17 +194,37 @@ class TSetFindings {
     }
   }
 
-  void Records(TQuestionsMet* met, const std::string& place) {
-    const TShift shift = FindShift(text_, trace_, failed_);
+  // Where the records begin to be read shifted, and why. A CR without an LF in an LF file joins
+  // two lines into one, so the lines below stand one higher: where one comes first, it is the
+  // cause.
+  void FindCause() {
+    shift_ = FindShift(text_, trace_, failed_);
+    const bool crsJoin = trace_.JoiningCrs > 0 && trace_.CrLfEnds + trace_.LfEnds > 0;
+    if (shift_.Record == 0 || !crsJoin || trace_.FirstJoiningCrLine > shift_.Line) return;
+    shift_.Line = trace_.FirstJoiningCrLine;
+    shift_.Cause = "в строке " + std::to_string(shift_.Line) +
+                   " стоит CR без LF за ним: игра не считает его концом строки и соединяет текст "
+                   "по обе его стороны в одну строку, так что всё ниже стоит на строку выше; "
+                   "поставьте там настоящий конец строки";
+    crIsTheCause_ = true;
+  }
+
+  void CheckRecords(TQuestionsMet* met, const std::string& place) {
+    const TShift& shift = shift_;
     const int shifted = shift.Record != 0 ? shift.Record : records_ + 1;
     shiftLine_ = shift.Line;
     if (shift.Record != 0) {
       std::string consequence = "дальше игра читает всё со сдвигом";
       if (failed_) {
         consequence = BadNumberConsequence();
-      } else if (shift.Record <= records_) {
-        consequence += ": вопрос " + std::to_string(shift.Record) + " в игре — " +
-                       Quoted(Trimmed(store_.Questions[shift.Record]));
+      } else {
+        // The first question the game shows wrong: the first read from the shift on.
+        for (int i = shift.Record; i <= records_; ++i) {
+          if (trace_.Records[static_cast<std::size_t>(i - 1)].QuestionLine < shift.Line) continue;
+          consequence += ": вопрос " + std::to_string(i) + " в игре — " +
+                         Quoted(Trimmed(store_.Questions[i]));
+          break;
+        }
       }
       Add(shift.Line, TSeverity::Error, shift.Cause + "; " + consequence);
     }
@@ -223,16 +248,16 @@ class TSetFindings {
       RightAnswer(i, record);
       MissingAnswers(i, record);
       if (garbled_) continue;
-      Text(record.QuestionLine, "вопроса " + std::to_string(i), store_.Questions[i],
-           TFrame::Question);
+      CheckText(record.QuestionLine, "вопроса " + std::to_string(i), store_.Questions[i],
+                TFrame::Question);
       for (int answer = 1; answer <= 4; ++answer) {
         const int line = record.AnswerLines[static_cast<std::size_t>(answer - 1)];
         if (line == 0 || (shiftLine_ != 0 && line >= shiftLine_)) continue;
-        if (lastLine_ != 0 && line > lastLine_) continue;
+        if (AnswerMissing(record, answer)) continue;
         const char letter = kAnswerLetters[answer - 1];
         const std::string& text = store_.Answers(answer)[i];
-        Text(line, std::string("ответа ") + letter + " вопроса " + std::to_string(i), text,
-             TFrame::Answer, std::string(1, letter) + ": ");
+        CheckText(line, std::string("ответа ") + letter + " вопроса " + std::to_string(i), text,
+                  TFrame::Answer, std::string(1, letter) + ": ");
         const std::string own = OwnLabel(text, answer);
         if (!own.empty()) {
           Add(line, TSeverity::Note,
@@ -247,7 +272,7 @@ class TSetFindings {
     }
   }
 
-  void Count() {
+  void CheckCount() {
     if (failed_) return;
     const int full = FullRecords();
     const bool blankTail = records_ > 0 && trace_.Records.back().NumberLine == 0 &&
@@ -263,7 +288,7 @@ class TSetFindings {
       const int absent = records_ + 1;
       if (absent <= QuestionCount) {
         text += std::string(text.empty() ? "" : "; ") + Questions(absent, QuestionCount) +
-                " игрок получит " + kEarlierSet + FreshRun(absent == QuestionCount);
+                " игрок получит " + kEarlierSet + FreshRunNote(absent == QuestionCount);
       }
       if (!text.empty()) {
         Add(LastTextLine(), TSeverity::Error,
@@ -372,7 +397,7 @@ class TSetFindings {
             (question.empty() ? std::string("пустой текст") : "текст " + Quoted(question)) +
             " и ответы " + kEarlierSet;
     if (i < QuestionCount) text += ", " + Questions(i + 1, QuestionCount) + " — " + kEarlierSet;
-    text += FreshRun(false);
+    text += FreshRunNote(false);
     text +=
         "; окно выбора набора останется открытым: другой набор заменит эти вопросы своими, а Esc "
         "начнёт игру с ними";
@@ -392,31 +417,46 @@ class TSetFindings {
     Add(n, TSeverity::Error, what + "; " + BadNumberConsequence());
   }
 
+  // "файл кончился на строке 89, а у вопроса 15 нет ответа d", at the file's last line.
+  void EndedBefore(int i, const std::string& what, int fallbackLine) {
+    const int last = lastLine_ ? lastLine_ : fallbackLine;
+    Add(last, TSeverity::Error,
+        "файл кончился на строке " + std::to_string(last) + ", а у вопроса " + std::to_string(i) +
+            " нет " + what);
+  }
+
   void EndsAfterQuestion(int i, const TRecordTrace& record) {
     // Blank lines at the end read as a blank question, which the count names; a file of CRs
     // alone has its own error.
     const bool onlyCrs = trace_.JoiningCrs > 0 && trace_.CrLfEnds + trace_.LfEnds == 0;
     if (!IsBlankText(store_.Questions[i]) && !onlyCrs) {
-      const int last = lastLine_ ? lastLine_ : record.QuestionLine;
-      Add(last, TSeverity::Error,
-          "файл кончился на строке " + std::to_string(last) + ", а у вопроса " + std::to_string(i) +
-              " нет номера правильного ответа и ответов: любой ответ на него проиграет");
+      EndedBefore(i, "номера правильного ответа и ответов: любой ответ на него проиграет",
+                  record.QuestionLine);
     }
   }
 
-  // Answers the file ended before.
+  // Whether the file ended before the answer: the loader then gives it the line it stopped on,
+  // the line of what came before it, or one past the last.
+  bool AnswerMissing(const TRecordTrace& record, int answer) const {
+    const int line = record.AnswerLines[static_cast<std::size_t>(answer - 1)];
+    const int before =
+        answer == 1 ? record.NumberLine : record.AnswerLines[static_cast<std::size_t>(answer - 2)];
+    return line <= before || (lastLine_ != 0 && line > lastLine_);
+  }
+
   void MissingAnswers(int i, const TRecordTrace& record) {
-    if (lastLine_ == 0) return;
-    std::string missing;
-    int count = 0;
+    std::vector<char> missing;
     for (int answer = 1; answer <= 4; ++answer) {
-      if (record.AnswerLines[static_cast<std::size_t>(answer - 1)] <= lastLine_) continue;
-      missing += std::string(count++ ? " и " : "") + kAnswerLetters[answer - 1];
+      if (AnswerMissing(record, answer)) missing.push_back(kAnswerLetters[answer - 1]);
     }
-    if (count == 0) return;
-    Add(lastLine_, TSeverity::Error,
-        "файл кончился на строке " + std::to_string(lastLine_) + ", а у вопроса " +
-            std::to_string(i) + " нет " + (count == 1 ? "ответа " : "ответов ") + missing);
+    if (missing.empty()) return;
+    // "ответа d", "ответов c и d", "ответов b, c и d"
+    std::string what = missing.size() == 1 ? "ответа " : "ответов ";
+    for (std::size_t k = 0; k < missing.size(); ++k) {
+      if (k > 0) what += k + 1 == missing.size() ? " и " : ", ";
+      what += missing[k];
+    }
+    EndedBefore(i, what, record.NumberLine);
   }
 
   void RightAnswer(int i, const TRecordTrace& record) {
@@ -430,14 +470,12 @@ class TSetFindings {
       return;
     }
     if (written == std::to_string(stored)) return;
-    // A comment after the number that names an answer ("3 (Москва)").
-    const std::string comment = Reading(Trimmed(
+    // A comment after the number that is another answer ("3 (Москва)", "2 — Волга").
+    const std::string comment = Reading(WithoutMarks(
         written.substr(std::min(written.size(), AsText(trace_, record.NumberWord).size()))));
     for (int answer = 1; answer <= 4; ++answer) {
       const std::string reading = Reading(store_.Answers(answer)[i]);
-      if (answer == stored || reading.empty() || comment.find(reading) == std::string::npos) {
-        continue;
-      }
+      if (answer == stored || reading.empty() || comment != reading) continue;
       Add(record.NumberLine, TSeverity::Warning,
           "после номера " + std::to_string(stored) + " написано " + Quoted(written) +
               ", а это ответ " + kAnswerLetters[answer - 1] + ": правильным игра считает ответ " +
@@ -449,8 +487,8 @@ class TSetFindings {
             std::to_string(stored) + ": правильный ответ " + kAnswerLetters[stored - 1]);
   }
 
-  void Text(int line, const std::string& whose, const std::string& text, TFrame frame,
-            const std::string& prefix = "") {
+  void CheckText(int line, const std::string& whose, const std::string& text, TFrame frame,
+                 const std::string& prefix = "") {
     if (IsBlankText(text)) {
       Add(line, TSeverity::Warning,
           frame == TFrame::Question
@@ -543,7 +581,9 @@ class TSetFindings {
   const TScreenGauge& gauge_;
   const int records_;
   const int lines_;
-  const int lastLine_;    // the file's last line; 0 where the file is too long to look at whole
+  const int lastLine_;  // the file's last line; 0 where the file is too long to look at whole
+  TShift shift_;
+  bool crIsTheCause_ = false;
   int shiftLine_ = 0;     // where the lines begin to be read shifted
   bool garbled_ = false;  // read in the wrong code page: its texts say nothing
   std::map<std::string, int> asked_;
@@ -562,12 +602,13 @@ std::vector<TFinding> FindingsOfSet(const TLoadedSet& set, const TScreenGauge& g
                                     TQuestionsMet* met, const std::string& place) {
   TSetFindings findings(set, gauge);
   if (!findings.IsASet()) return findings.Take();
+  findings.FindCause();
   findings.Encoding();
   findings.LineEnds();
   findings.CtrlZ();
   findings.CutLines();
-  findings.Records(met, place);
-  findings.Count();
+  findings.CheckRecords(met, place);
+  findings.CheckCount();
   findings.Summary();
   return findings.Take();
 }

@@ -1,5 +1,6 @@
 #include "check/Shown.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -40,12 +41,13 @@ std::string Named(char32_t c) {
   return name;
 }
 
-// The words (runs of letters) that hold both Cyrillic and Latin letters, as a flag per point.
+// Where the word (a run of letters) that starts at i ends.
 std::u32string::size_type WordEnd(const std::u32string& points, std::u32string::size_type i) {
   while (i < points.size() && IsLetter(points[i])) ++i;
   return i;
 }
 
+// Calls each(from, to, mixed) for every word, mixed when it holds Cyrillic and Latin letters.
 template <typename TEachWord>
 void ForEachWord(const std::u32string& points, TEachWord each) {
   for (std::u32string::size_type i = 0; i < points.size();) {
@@ -130,6 +132,16 @@ std::string MixedWord(std::string_view utf8) {
     if (isMixed && word.empty()) word = VisiblePoints(points, from, to);
   });
   return word;
+}
+
+std::string WithoutMarks(std::string_view utf8) {
+  const std::u32string points = CodePoints(utf8);
+  const auto isWordly = [](char32_t c) { return IsLetter(c) || (c >= U'0' && c <= U'9'); };
+  const auto first = std::find_if(points.begin(), points.end(), isWordly);
+  const auto last = std::find_if(points.rbegin(), points.rend(), isWordly).base();
+  std::string out;
+  for (auto it = first; it < last; ++it) AppendUtf8(out, *it);
+  return out;
 }
 
 std::string Reading(std::string_view utf8) {

@@ -15,5 +15,8 @@ std::string MixedWord(std::string_view utf8);
 // answers a player cannot tell apart compare equal.
 std::string Reading(std::string_view utf8);
 
+// The text without the brackets, dashes and other marks around it: "(Москва)" is "Москва".
+std::string WithoutMarks(std::string_view utf8);
+
 // Decodes UTF-8, with U+FFFD for a byte that is no part of a character.
 std::u32string CodePoints(std::string_view utf8);
