@@ -34,36 +34,59 @@ char32_t LetterOf(TCodePage page, unsigned char byte) {
 constexpr int kFrequency[32] = {80, 16, 45, 17, 30, 85, 9, 17, 74, 12, 35, 44, 32, 67, 110, 28,
                                 47, 55, 63, 26, 3,  10, 5, 14, 7,  4,  1,  19, 17, 3,  6,   20};
 
-// Letters count by how often they come, whatever their case: a set typed in capitals is as
-// Russian as any other. The code pages differ in which letter a byte is, not only in its case.
-int Weight(char32_t letter) {
+// How often the letter comes in Russian text, whatever its case.
+int Frequency(char32_t letter) {
   if (letter >= U'а' && letter <= U'я') return kFrequency[letter - U'а'];
   if (letter >= U'А' && letter <= U'Я') return kFrequency[letter - U'А'];
   if (letter == U'ё' || letter == U'Ё') return 1;
   return 0;
 }
 
+bool IsSmall(char32_t letter) {
+  return (letter >= U'а' && letter <= U'я') || letter == U'ё';
+}
+
+// How Russian the bytes read in one code page.
+struct TReading {
+  long Weight = 0;  // the letters' frequencies added up
+  long Letters = 0;
+  long Small = 0;
+
+  void Add(char32_t letter) {
+    if (letter == 0) return;
+    Weight += Frequency(letter);
+    ++Letters;
+    Small += IsSmall(letter);
+  }
+  // Russian is written in small letters, or by some authors all in capitals; a reading with
+  // mostly capitals and a few small letters (the code pages swap the cases) counts half.
+  long Score() const {
+    const bool plausibleCase = Small * 2 >= Letters || Small * 50 <= Letters;
+    return plausibleCase ? Weight : Weight / 2;
+  }
+};
+
 }  // namespace
 
 TCodePage GuessCodePage(const std::vector<std::string>& lines) {
   const TCodePage pages[] = {TCodePage::Windows1251, TCodePage::Koi8R, TCodePage::Cp866};
-  long scores[3] = {0, 0, 0};
+  TReading readings[3];
   long highBytes = 0;
   for (const std::string& line : lines) {
     for (const char c : line) {
       const auto byte = static_cast<unsigned char>(c);
       if (byte < 0x80) continue;
       ++highBytes;
-      for (int p = 0; p < 3; ++p) scores[p] += Weight(LetterOf(pages[p], byte));
+      for (int p = 0; p < 3; ++p) readings[p].Add(LetterOf(pages[p], byte));
     }
   }
   // A few letters prove nothing; the page the game reads keeps the benefit of the doubt.
   if (highBytes < 12) return TCodePage::Windows1251;
   int best = 0;
   for (int p = 1; p < 3; ++p) {
-    if (scores[p] > scores[best]) best = p;
+    if (readings[p].Score() > readings[best].Score()) best = p;
   }
-  if (best != 0 && scores[best] * 2 > scores[0] * 3) return pages[best];
+  if (best != 0 && readings[best].Score() * 2 > readings[0].Score() * 3) return pages[best];
   return TCodePage::Windows1251;
 }
 
