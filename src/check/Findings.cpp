@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 #include "check/Causes.h"
 #include "check/EightBit.h"
@@ -221,8 +220,8 @@ class TSetFindings {
         // The first question the game shows wrong: the first read from the shift on.
         for (int i = shift.Record; i <= records_; ++i) {
           if (trace_.Records[static_cast<std::size_t>(i - 1)].QuestionLine < shift.Line) continue;
-          consequence += ": вопрос " + std::to_string(i) + " в игре — " +
-                         Quoted(Trimmed(store_.Questions[i]));
+          consequence +=
+              ": вопрос " + std::to_string(i) + " в игре — " + Quoted(Trimmed(store_.Questions[i]));
           break;
         }
       }
@@ -526,13 +525,11 @@ class TSetFindings {
       if (c < 0x20 || (!undefined && gauge_.CanShow(c))) continue;
       std::string shown;
       AppendUtf8(shown, c);
-      char code[16];
-      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
       Add(line, TSeverity::Warning,
           undefined
               ? "в тексте " + whose +
                     " байт 0x98, которому в Windows-1251 нет знака: игра покажет вместо него «�»"
-              : "знака «" + shown + "» (" + code + ") в тексте " + whose +
+              : "знака «" + shown + "» (" + CodeOf(c) + ") в тексте " + whose +
                     " нет в шрифте игры: на экране вместо него будет пустой прямоугольник или "
                     "знак другого шрифта");
       return;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 
 #include "check/EightBit.h"
 #include "check/Shown.h"
+#include "check/Wording.h"
 #include "core/InOutError.h"
 #include "core/QuestionStore.h"
 #include "core/SetBytes.h"
@@ -96,33 +96,6 @@ std::u32string Trimmed(const std::u32string& text) {
   const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
   const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank).base();
   return first < last ? std::u32string(first, last) : std::u32string();
-}
-
-std::string CodePoint(char32_t c) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
-  return buffer;
-}
-
-// The text with its blanks other than plain spaces named, so that a message shows them.
-std::string Visible(const std::u32string& text) {
-  std::string out;
-  for (const char32_t c : text) {
-    if (c == U'\t') {
-      out += "<TAB>";
-    } else if (c == 0xA0) {
-      out += "<NBSP>";
-    } else if (c != U' ' && IsBlank(c)) {
-      out += "<" + CodePoint(c) + ">";
-    } else {
-      AppendUtf8(out, c);
-    }
-  }
-  return out;
-}
-
-std::string Quoted(const std::string& text) {
-  return "«" + text + "»";
 }
 
 // The right answer a word names (1..4), or 0. Only a number whose whole value is 1..4 counts,
@@ -406,7 +379,7 @@ class TFixer {
     if (!plain) text = original;
     if (plain && text != original) {
       Add(number, 1,
-          "номер правильного ответа " + Quoted(Visible(original)) + " записан как " +
+          "номер правильного ответа " + Quoted(ToUtf8(original)) + " записан как " +
               Quoted(ToUtf8(text)));
     }
     const int right = RightAnswerOfLine(text);
@@ -414,7 +387,7 @@ class TFixer {
     if (right == 0) {
       std::string reason =
           "строка " + std::to_string(number) + ": вместо номера правильного ответа вопроса " +
-          std::to_string(question) + " (1, 2, 3 или 4) здесь " + Quoted(Visible(Trimmed(original)));
+          std::to_string(question) + " (1, 2, 3 или 4) здесь " + Quoted(ToUtf8(Trimmed(original)));
       // The commonest cause: a heading above the first question shifts every line by one.
       if (question == 1 && have_ && RightAnswerOfLine(line_.Text) != 0) {
         reason += "; если строка " + std::to_string(questionLine) +
@@ -434,7 +407,7 @@ class TFixer {
         std::string text;
         AppendUtf8(text, c);
         return "в строке " + std::to_string(line.Number) + " знак " + Quoted(text) + " (" +
-               CodePoint(c) + "), которого в Windows-1251 нет";
+               CodeOf(c) + "), которого в Windows-1251 нет";
       }
     }
     return "";

@@ -36,9 +36,7 @@ std::string Named(char32_t c) {
                          (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
                          (c >= 0x205F && c <= 0x206F) || c == 0xFEFF || c == 0x3000;
   if (!invisible) return {};
-  char name[16];
-  std::snprintf(name, sizeof name, "⟨U+%04X⟩", static_cast<unsigned>(c));
-  return name;
+  return "⟨" + CodeOf(c) + "⟩";
 }
 
 // Where the word (a run of letters) that starts at i ends.
@@ -100,6 +98,12 @@ char32_t Folded(char32_t c) {
 }
 
 }  // namespace
+
+std::string CodeOf(char32_t character) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+  return code;
+}
 
 std::u32string CodePoints(std::string_view utf8) {
   std::u32string points;

@@ -18,5 +18,8 @@ std::string Reading(std::string_view utf8);
 // The text without the brackets, dashes and other marks around it: "(Москва)" is "Москва".
 std::string WithoutMarks(std::string_view utf8);
 
+// "U+1F40B"
+std::string CodeOf(char32_t character);
+
 // Decodes UTF-8, with U+FFFD for a byte that is no part of a character.
 std::u32string CodePoints(std::string_view utf8);

@@ -11,6 +11,7 @@ struct TTally {
   int Warnings = 0;
   int Notes = 0;
 
+  // Prints the finding's line and counts it.
   void Report(const std::string& file, const TFinding& finding) {
     std::cout << FormatFinding(file, finding) << '\n';
     ++(finding.Severity == TSeverity::Error     ? Errors

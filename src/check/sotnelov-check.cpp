@@ -44,7 +44,7 @@ class TPictureNames {
   std::set<std::string> used_;
 };
 
-struct TRun {
+struct TCheckRun {
   const TCheckRequest& Request;
   TWindowModel& Window;
   TTally Tally;
@@ -52,7 +52,7 @@ struct TRun {
   std::map<int, TQuestionsMet> Folders;
 };
 
-void CheckSet(const TSetToCheck& set, TRun& run) {
+void CheckSet(const TSetToCheck& set, TCheckRun& run) {
   TTally& tally = run.Tally;
   ++tally.Sets;
   for (const std::string& twin : set.Twins) {
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   Screen->Assume(request.ScreenWidth, request.ScreenHeight);
   TWindowModel window;
 
-  TRun run{request, window, {}, {}, {}};
+  TCheckRun run{request, window, {}, {}, {}};
   for (const TSetToCheck& set : request.Sets) CheckSet(set, run);
   const TTally& tally = run.Tally;
   std::cout << "итог: наборов " << tally.Sets << ", ошибок " << tally.Errors << ", предупреждений "
