@@ -1,11 +1,9 @@
 // sotnelov-check: finds the problems of question sets, by line, as the game will meet them.
 #include <QtGlobal>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -26,7 +24,7 @@ std::string TwoDigits(int number) {
 }
 
 // Names for the pictures of each set that never repeat within a run: "1", then for a set of
-// the same name from another folder "ФОЛДЕР-1", "ФОЛДЕР-1-2", ...
+// the same name from another folder "FOLDER-1", then "FOLDER-1-2", ...
 class TPictureNames {
  public:
   std::string For(const TSetToCheck& set) {
