@@ -76,6 +76,12 @@ inline std::string FirstOfFifteen(const std::string& record) {
 inline const std::string kUtf8 = "set.txt:1: note: кодировка UTF-8";
 inline const std::string kLf = "set.txt:1: note: концы строк LF";
 
+// How every bad-number error ends: what a first game shows and what the chooser then does.
+inline const std::string kAfterBadNumber =
+    "; если этот набор выбран в игре первым, они будут пустыми, и любой ответ на них проиграет; "
+    "окно выбора набора останется открытым: другой набор заменит эти вопросы своими, а Esc "
+    "начнёт игру с ними";
+
 struct TFixture {
   const char* Name;
   std::string Bytes;
