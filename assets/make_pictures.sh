@@ -22,3 +22,8 @@ rsvg-convert -w 64 -h 64 "$svg" | convert - -define bmp:format=bmp4 BMP:icon.bmp
 for size in 48 64 128 256; do
   rsvg-convert -w $size -h $size "$svg" -o "../packaging/icons/sotnelov-$size.png"
 done
+
+# The Windows program's icon holds the sizes Windows asks for, from the same renderings.
+convert ../packaging/icons/sotnelov-{256,64,48}.png \
+  \( ../packaging/icons/sotnelov-64.png -resize 32x32 \) \
+  \( ../packaging/icons/sotnelov-64.png -resize 16x16 \) ../packaging/windows/sotnelov.ico

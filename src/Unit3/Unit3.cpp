@@ -44,7 +44,7 @@ TLabel* TForm3::NewSetLabel(int left, int top, int width, int height, const char
   label->Font.Set("Arial", -133, true, clWhite);
   label->Alignment = taCenter;
   label->Caption = caption;
-  label->setCursor(Qt::PointingHandCursor);
+  label->Cursor = crHandPoint;
   return label;
 }
 

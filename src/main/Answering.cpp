@@ -1,9 +1,7 @@
-#include <QApplication>
-#include <QEvent>
-
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/Application.h"
+#include "platform/InputBlock.h"
 #include "platform/Keyboard.h"
 #include "platform/Sound.h"
 #include "platform/Timing.h"
@@ -16,34 +14,6 @@ const char* const kWrongSound = "wav\\APPLAUDE.WAV";
 const char* const kConfirmations[5] = {
     "", "Вы выбрали вариант a. Вы уверены?", "Вы выбрали вариант b. Вы уверены?",
     "Вы выбрали вариант c. Вы уверены?", "Вы выбрали вариант d. Вы уверены?"};
-
-// While an answer is revealed, presses on the main window are dropped, not queued: the reveal
-// lets window messages through three times, and a press then must not answer again or use a
-// lifeline. Other windows, such as the close question, work as always. Before it lets go, the
-// block drains the input that arrived during the reveal's last sleep, which was made during the
-// reveal too.
-class TRevealInputBlock : public QObject {
- public:
-  TRevealInputBlock() {
-    active_ = true;
-    qApp->installEventFilter(this);
-  }
-  ~TRevealInputBlock() override {
-    if (!Application->Terminated) QCoreApplication::processEvents();
-    qApp->removeEventFilter(this);
-    active_ = false;
-  }
-  static bool Active() { return active_; }
-
- protected:
-  bool eventFilter(QObject* target, QEvent* event) override {
-    if (!IsPlayerInput(event->type()) || !target->isWidgetType()) return false;
-    return static_cast<QWidget*>(target)->window() == Form1;
-  }
-
- private:
-  static inline bool active_ = false;
-};
 
 void Flash(std::uint8_t right, TColor color) {
   if (right < 1 || right > 4) return;
@@ -58,7 +28,7 @@ void Flash(std::uint8_t right, TColor color) {
 }  // namespace
 
 bool Revealing() {
-  return TRevealInputBlock::Active();
+  return TWindowInputBlock::Active();
 }
 
 void TForm1::ChooseAnswer(std::uint8_t answer) {
@@ -97,7 +67,10 @@ void JudgeAnswer(std::uint8_t answer) {
   // Only a shown question can be judged; the store has no slot past 15.
   if (Revealing() || QuestionNo < 1 || QuestionNo > QuestionCount) return;
   {
-    TRevealInputBlock block;
+    // Presses on the main window during the reveal are dropped, not queued: the reveal lets
+    // window messages through three times, and a press then must not answer again or use a
+    // lifeline. The close question and other windows work as always.
+    TWindowInputBlock block(Form1);
     RevealAnswer(answer);
   }
   if (Application->Terminated) return;

@@ -31,7 +31,7 @@ TForm1::TForm1() {
   Font.Color = clWindowText;
   ClientHeight = 567;
   ClientWidth = 772;
-  setWindowIcon(QIcon(QStringLiteral(":/sotnelov/icon.bmp")));
+  UseProgramIcon();
   CreateControls();
   FormCreate();
 }
@@ -124,7 +124,7 @@ void TForm1::CreateControls() {
   }
   for (int answer = 1; answer <= 4; ++answer) {
     answerLabels_[answer]->WordWrap = true;
-    answerLabels_[answer]->setCursor(Qt::PointingHandCursor);
+    answerLabels_[answer]->Cursor = crHandPoint;
   }
 
   CreateLadder();
@@ -138,7 +138,7 @@ void TForm1::CreateControls() {
 
   Image1 = new TImage(this);
   Image1->SetBounds(208, 8, 385, 137);
-  Image1->LoadPicture(QStringLiteral(":/sotnelov/title.ppm"));
+  Image1->LoadPicture("title.ppm");
 
   CreateCredits();
   CreateButtons();

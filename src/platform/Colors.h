@@ -1,5 +1,4 @@
 #pragma once
-#include <QColor>
 #include <cstdint>
 
 // A colour as 0x00BBGGRR, or one of the system colours (high byte 0x80), whose value is looked
@@ -21,5 +20,3 @@ constexpr TColor clNavy = RGB(0, 0, 128);
 constexpr TColor clBackground = 0x80000001;             // the desktop
 constexpr TColor clWindowText = 0x80000008;             // text in windows
 constexpr TColor clGradientActiveCaption = 0x8000001B;  // right end of an active title bar
-
-QColor ToQColor(TColor color);

@@ -13,6 +13,9 @@ enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 
 // answer No or Cancel. Returns the button pressed.
 int MessageDlg(const std::string& message, TMsgDlgType type, int buttons, int helpContext);
 
+// The title of a message dialog of this type ("Confirm" for a confirmation).
+const char* MessageDlgTitle(TMsgDlgType type);
+
 // The message as the error box shows it: a full stop is added after a letter or a digit.
 std::string ErrorBoxText(const std::string& message);
 

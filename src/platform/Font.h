@@ -1,5 +1,4 @@
 #pragma once
-#include <QFont>
 #include <string>
 
 #include "platform/Colors.h"
@@ -31,5 +30,3 @@ struct TFont {
     Color = other.Color;
   }
 };
-
-QFont ToQFont(const TFont& font);

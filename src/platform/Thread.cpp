@@ -1,15 +1,10 @@
 #include "platform/Thread.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
-#include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QThread>
 #include <chrono>
 #include <deque>
 
 #include "platform/Guard.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -26,12 +21,8 @@ std::mutex& QueueMutex = *new std::mutex;
 std::condition_variable& QueueChanged = *new std::condition_variable;
 std::deque<TSyncCall*>& Queue = *new std::deque<TSyncCall*>;
 
-bool OnMainThread() {
-  return QCoreApplication::instance() &&
-         QThread::currentThread() == QCoreApplication::instance()->thread();
-}
+}  // namespace
 
-// Runs every queued call; on the main thread only.
 void ServeSyncCalls() {
   std::unique_lock<std::mutex> lock(QueueMutex);
   while (!Queue.empty()) {
@@ -45,35 +36,10 @@ void ServeSyncCalls() {
   }
 }
 
-// Wakes the main thread's event loop when a call is queued. An eventfd rather than a Qt
-// cross-thread call: the hand-off then stays within code ThreadSanitizer can follow.
-class TMainThreadWaker {
- public:
-  TMainThreadWaker()
-      : fd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), notifier_(fd_, QSocketNotifier::Read) {
-    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
-      eventfd_t count;
-      eventfd_read(fd_, &count);
-      ServeSyncCalls();
-    });
-  }
-  ~TMainThreadWaker() { ::close(fd_); }
-  void Wake() { eventfd_write(fd_, 1); }
-
- private:
-  int fd_;
-  QSocketNotifier notifier_;
-};
-
-// Made on the main thread by the first thread that starts, and kept until the program ends.
-TMainThreadWaker* Waker = nullptr;
-
-}  // namespace
-
 TThread::TThread() = default;
 
 void TThread::Start() {
-  if (!Waker) Waker = new TMainThreadWaker();
+  InstallMainThreadWaker();
   thread_ = std::thread([this] {
     Execute();
     std::lock_guard<std::mutex> lock(QueueMutex);
@@ -129,7 +95,7 @@ void TThread::Synchronize(const std::function<void()>& call) {
   Queue.push_back(&sync);
   QueueChanged.notify_all();  // a main thread waiting for this thread to end serves it now
   lock.unlock();
-  Waker->Wake();
+  WakeMainThread();
   lock.lock();
   QueueChanged.wait(lock, [&] { return sync.Done; });
 }

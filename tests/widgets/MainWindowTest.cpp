@@ -4,6 +4,7 @@
 #include "GameWindow.h"
 #include "Unit3/Unit3.h"
 #include "main/main.h"
+#include "platform/QtPaint.h"
 
 namespace {
 

@@ -8,8 +8,8 @@ TImage::TImage(TForm* form) : QWidget(form), TControl(form) {
   ParentFont = true;
 }
 
-void TImage::LoadPicture(const QString& path) {
-  picture_.load(path);
+void TImage::LoadPicture(const std::string& name) {
+  picture_.load(QStringLiteral(":/sotnelov/") + QString::fromStdString(name));
   update();
 }
 

@@ -25,20 +25,6 @@ constexpr TDialogButton kButtons[] = {
     {mbCancel, "Cancel", QMessageBox::RejectRole, mrCancel},
 };
 
-const char* TitleFor(TMsgDlgType type) {
-  switch (type) {
-    case mtWarning:
-      return "Warning";
-    case mtError:
-      return "Error";
-    case mtInformation:
-      return "Information";
-    case mtConfirmation:
-      return "Confirm";
-  }
-  return "";
-}
-
 QMessageBox::Icon IconFor(TMsgDlgType type) {
   switch (type) {
     case mtWarning:
@@ -88,12 +74,7 @@ int RunMessageBox(const std::string& title, const std::string& message, QMessage
 }  // namespace
 
 int MessageDlg(const std::string& message, TMsgDlgType type, int buttons, int /*helpContext*/) {
-  return RunMessageBox(TitleFor(type), message, IconFor(type), buttons);
-}
-
-std::string ErrorBoxText(const std::string& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
-  return message;
+  return RunMessageBox(MessageDlgTitle(type), message, IconFor(type), buttons);
 }
 
 void ShowErrorBox(const std::string& message) {

@@ -1,5 +1,7 @@
 #include "platform/Label.h"
 
+#include "platform/QtPaint.h"
+
 #include "platform/Form.h"
 
 #include <QAccessibleWidget>

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Cursor.h"
 #include "platform/Font.h"
 #include "platform/Property.h"
 
@@ -27,6 +28,7 @@ class TControl : public TPropertyOwner {
   TProperty<bool> Visible{this, true};
   TProperty<bool> Enabled{this, true};
   TFont Font{this};
+  TProperty<TCursor> Cursor{this, crDefault};
   bool ParentFont = false;  // follows the form's font
   // What a screen reader is told: the name (empty: what the control shows) and a description.
   TProperty<std::string> AccessibleName{this};

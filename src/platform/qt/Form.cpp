@@ -1,9 +1,12 @@
 #include "platform/Form.h"
 
+#include "platform/QtPaint.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QIcon>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -115,6 +118,10 @@ void TForm::Show() {
   show();
   raise();
   activateWindow();
+}
+
+void TForm::UseProgramIcon() {
+  setWindowIcon(QIcon(QStringLiteral(":/sotnelov/icon.bmp")));
 }
 
 void TForm::Hide() {

@@ -50,6 +50,9 @@ class TForm : public QWidget, public TPropertyOwner {
   void Close();
   int ModalResult = mrNone;
 
+  // The window shows the program's icon in its title bar and the task bar.
+  void UseProgramIcon();
+
   // Scales every control's place and own font, the client size and the window's font by m / d.
   void ScaleBy(int m, int d);
   // How much ScaleBy has scaled the window in all, 1 at design.

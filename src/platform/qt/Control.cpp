@@ -1,5 +1,7 @@
 #include "platform/Control.h"
 
+#include "platform/QtPaint.h"
+
 #include <algorithm>
 
 #include "platform/Form.h"
@@ -61,6 +63,11 @@ void TControl::Sync() {
   w->setGeometry(Left, Top, std::max(0, Width.Get()), std::max(0, Height.Get()));
   w->setVisible(Visible);
   w->setEnabled(Enabled);
+  if (Cursor == crHandPoint) {
+    w->setCursor(Qt::PointingHandCursor);
+  } else {
+    w->unsetCursor();
+  }
   const QFont font = ToQFont(Font);
   if (w->font() != font) w->setFont(font);
   w->update();

@@ -1,4 +1,4 @@
-#include "platform/Font.h"
+#include "platform/QtPaint.h"
 
 #include <algorithm>
 #include <cmath>

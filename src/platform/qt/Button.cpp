@@ -1,5 +1,7 @@
 #include "platform/Button.h"
 
+#include "platform/QtPaint.h"
+
 #include "platform/Form.h"
 
 #include <QPainter>

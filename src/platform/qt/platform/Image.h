@@ -1,6 +1,7 @@
 #pragma once
 #include <QPixmap>
 #include <QWidget>
+#include <string>
 
 #include "platform/Control.h"
 
@@ -9,7 +10,8 @@ class TImage : public QWidget, public TControl {
  public:
   explicit TImage(TForm* form);
 
-  void LoadPicture(const QString& path);
+  // One of the pictures built into the program, by its file name ("title.ppm").
+  void LoadPicture(const std::string& name);
 
   QWidget* Widget() override { return this; }
 

@@ -1,4 +1,4 @@
-#include "platform/Colors.h"
+#include "platform/QtPaint.h"
 
 QColor ToQColor(TColor color) {
   switch (color) {

@@ -1,5 +1,7 @@
 #include "platform/Shape.h"
 
+#include "platform/QtPaint.h"
+
 #include "platform/Form.h"
 
 #include <QPainter>

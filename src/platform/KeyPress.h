@@ -1,10 +1,4 @@
 #pragma once
-#include <QEvent>
-
-class QKeyEvent;
-
-// Whether an event is a player's press: a key, a mouse button, the wheel, a shortcut.
-bool IsPlayerInput(QEvent::Type type);
 
 // A key as the game reads it, the same in every keyboard layout.
 struct TKeyPress {
@@ -14,7 +8,3 @@ struct TKeyPress {
   bool Escape = false;
   bool Quit = false;  // Ctrl+Q, by the key's place in any layout
 };
-
-// What a key press means. A press with Ctrl, Alt or Meta held means nothing here but Ctrl+Q:
-// those belong to the desktop and to the buttons.
-TKeyPress ReadKey(const QKeyEvent& event);

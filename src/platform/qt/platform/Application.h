@@ -5,12 +5,10 @@
 #include <thread>
 #include <vector>
 
-class TForm;
+#include "platform/ProgramTitle.h"
+#include "platform/Screen.h"
 
-// The title a program file's name gives: the name without its folder, up to its first full
-// stop, with the first letter in upper case and the others in lower case ("sotnelov" gives
-// "Sotnelov").
-std::string TitleFromProgramPath(const std::string& path);
+class TForm;
 
 // The running program: its title, its windows and its message loop.
 class TApplication {
@@ -49,23 +47,3 @@ class TApplication {
 };
 
 extern TApplication* Application;
-
-// The primary screen as the program sees it. The work area is the part of it that the desktop's
-// panels leave free, in the screen's coordinates.
-struct TScreen {
-  int Width = 0;
-  int Height = 0;
-  int PixelsPerInch = 96;
-  int WorkAreaLeft = 0;
-  int WorkAreaTop = 0;
-  int WorkAreaWidth = 0;
-  int WorkAreaHeight = 0;
-
-  // A screen of this size without panels: what the checker and the tests play on.
-  void Assume(int width, int height) {
-    Width = WorkAreaWidth = width;
-    Height = WorkAreaHeight = height;
-    WorkAreaLeft = WorkAreaTop = 0;
-  }
-};
-extern TScreen* Screen;

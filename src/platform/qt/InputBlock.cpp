@@ -1,0 +1,36 @@
+#include "platform/InputBlock.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Keyboard.h"
+
+namespace {
+int Blocks = 0;
+}
+
+struct TWindowInputBlock::TFilter : QObject {
+  explicit TFilter(TForm* form) : Form(form) {}
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (!IsPlayerInput(event->type()) || !target->isWidgetType()) return false;
+    return static_cast<QWidget*>(target)->window() == Form;
+  }
+  TForm* Form;
+};
+
+TWindowInputBlock::TWindowInputBlock(TForm* form) : filter_(std::make_unique<TFilter>(form)) {
+  ++Blocks;
+  qApp->installEventFilter(filter_.get());
+}
+
+TWindowInputBlock::~TWindowInputBlock() {
+  if (!Application || !Application->Terminated) QCoreApplication::processEvents();
+  qApp->removeEventFilter(filter_.get());
+  --Blocks;
+}
+
+bool TWindowInputBlock::Active() {
+  return Blocks > 0;
+}
