@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/SysUtils.h"
+#include "platform/Toolkit.h"
 
 TForm1* Form1 = nullptr;
 
@@ -179,7 +180,8 @@ void TForm1::CreateCredits() {
   Label41 = NewLabel(8, 312, 185, 22, "Сотнелов", -19, true, taCenter);
   Label42 = NewLabel(8, 344, 185, 97, "2026", -67, true, taCenter);
   Label42->Font.Color = clGradientActiveCaption;
-  Label43 = NewLabel(8, 544, 185, 22, "Сделано на Qt 6", -13, true, taCenter);
+  Label43 = NewLabel(8, 544, 185, 22, "", -13, true, taCenter);
+  Label43->Caption = std::string("Сделано на ") + ToolkitName;
   Label43->Font.Color = clNavy;
   Label44 = NewLabel(8, 528, 185, 17, "Команда Сотнелова", -13, true, taCenter);
 }
@@ -195,7 +197,6 @@ void TForm1::CreateButtons() {
   Button3->OnClick = [this] { Button3Click(); };
   ButtonStartGame->OnClick = [this] { ButtonStartGameClick(); };
   Button4->OnClick = [this] { Button4Click(); };
-  for (TButton* button : {Button1, Button2, Button3, ButtonStartGame, Button4}) button->raise();
   // Button1..Button3 start disabled, so the focus falls to "Начать Игру": Space or Enter starts.
   ButtonStartGame->SetFocus();
 }

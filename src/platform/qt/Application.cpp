@@ -8,6 +8,7 @@
 
 #include "platform/Form.h"
 
+const char* const ToolkitName = "Qt 6";
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
 

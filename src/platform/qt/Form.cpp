@@ -109,6 +109,10 @@ void TForm::Place() {
 
 void TForm::Show() {
   if (!isVisible()) Place();
+  // Buttons lie on top of every other control, whenever they were made.
+  for (TControl* control : Controls) {
+    if (auto* button = dynamic_cast<TButton*>(control)) button->raise();
+  }
   // A dialog stands over the main window, also where the window system places it (Wayland).
   TForm* main = Application ? Application->MainForm : nullptr;
   if (main && main != this && main->windowHandle()) {

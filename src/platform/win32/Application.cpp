@@ -1,0 +1,109 @@
+#include "platform/Application.h"
+
+#include "platform/Form.h"
+
+#include "WinApi.h"
+
+#include <commctrl.h>
+
+const char* const ToolkitName = "WinAPI";
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
+
+namespace {
+
+TScreen TheScreen;
+
+std::string ProgramPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return Utf8(path);
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+void ReadScreen() {
+  TheScreen.Width = GetSystemMetrics(SM_CXSCREEN);
+  TheScreen.Height = GetSystemMetrics(SM_CYSCREEN);
+  HDC screen = GetDC(nullptr);
+  TheScreen.PixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  RECT work{0, 0, TheScreen.Width, TheScreen.Height};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  TheScreen.WorkAreaLeft = work.left;
+  TheScreen.WorkAreaTop = work.top;
+  TheScreen.WorkAreaWidth = work.right - work.left;
+  TheScreen.WorkAreaHeight = work.bottom - work.top;
+}
+
+}  // namespace
+
+TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
+  // The system's own buttons in the look of the running Windows (the manifest asks for
+  // version 6 of the common controls).
+  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  Title = TitleFromProgramPath(ProgramPath());
+  ReadScreen();
+  Screen = &TheScreen;
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
+  Application = nullptr;
+}
+
+void TApplication::Adopt(TForm* form) {
+  forms_.push_back(form);
+  if (!MainForm) MainForm = form;
+}
+
+void TApplication::Run() {
+  if (Terminated || !MainForm) return;
+  MainForm->Show();
+  MSG message;
+  while (!Terminated && GetMessageW(&message, nullptr, 0, 0) > 0) HandleMessage(message);
+  Terminated = true;
+}
+
+void TApplication::ProcessMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      Terminated = true;
+      return;
+    }
+    HandleMessage(message);
+  }
+}
+
+void TApplication::Terminate() {
+  if (!Terminated) PostQuitMessage(0);
+  Terminated = true;
+}
+
+bool IsPlayerInput(UINT message) {
+  return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+         (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && message != WM_MOUSEMOVE) ||
+         (message >= WM_NCLBUTTONDOWN && message <= WM_NCMBUTTONDBLCLK);
+}
+
+void HandleMessage(MSG& message) {
+  if (IsPlayerInput(message.message)) {
+    if (InputHeld()) return;
+    HWND window = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (window && InputBlockedFor(window)) return;
+    // A held key repeats its press many times a second. Nothing in the game acts on those
+    // repeats: a held Enter after a reveal would otherwise press one button after another.
+    const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+    if (keyDown && (message.lParam & (1 << 30))) return;
+    if (TForm* form = TForm::FromHandle(window); form && form->PreTranslate(message)) return;
+  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}

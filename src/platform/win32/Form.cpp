@@ -1,0 +1,453 @@
+#include "platform/Form.h"
+
+#include <algorithm>
+
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Guard.h"
+#include "platform/ModalEnd.h"
+
+#include "WinApi.h"
+
+#include <windowsx.h>
+
+namespace {
+
+const wchar_t kFormClass[] = L"SotnelovForm";
+
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    auto* form = static_cast<TForm*>(creation->lpCreateParams);
+    // Messages come before CreateWindowEx returns the handle.
+    form->AttachHandle(window);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  if (TForm* form = TForm::FromHandle(window)) return form->HandleMessage(message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+ATOM FormClass() {
+  static const ATOM atom = [] {
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof type;
+    type.lpfnWndProc = FormProc;
+    type.hInstance = GetModuleHandleW(nullptr);
+    type.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
+    type.lpszClassName = kFormClass;
+    return RegisterClassExW(&type);
+  }();
+  return atom;
+}
+
+TButton* ButtonOf(const TForm& form, HWND window) {
+  for (TControl* control : form.Controls) {
+    auto* button = dynamic_cast<TButton*>(control);
+    if (button && button->Handle() == window) return button;
+  }
+  return nullptr;
+}
+
+HBRUSH BrushFor(TColor color) {
+  static HBRUSH brush = nullptr;
+  static COLORREF painted = 0;
+  const COLORREF wanted = ToColorRef(color);
+  if (!brush || painted != wanted) {
+    if (brush) DeleteObject(brush);
+    brush = CreateSolidBrush(wanted);
+    painted = wanted;
+  }
+  return brush;
+}
+
+// The frame around a client area for these styles.
+RECT FrameAround(DWORD style, DWORD extendedStyle) {
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
+  return frame;
+}
+
+}  // namespace
+
+TForm::TForm() {
+  TForm* main = Application ? Application->MainForm : nullptr;
+  // A dialog belongs to the main window: it stands over it and has no task bar button of its own.
+  handle_ =
+      CreateWindowExW(0, MAKEINTATOM(FormClass()), L"", Style(), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                      main ? main->Handle() : nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  PropertyChanged();
+}
+
+TForm::~TForm() {
+  for (auto it = Controls.rbegin(); it != Controls.rend(); ++it) delete *it;
+  Controls.clear();
+  SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+  DestroyWindow(handle_);
+}
+
+TForm* TForm::FromHandle(HWND window) {
+  if (!window || GetClassLongPtrW(window, GCW_ATOM) != FormClass()) return nullptr;
+  return reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+unsigned long TForm::Style() const {
+  DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
+  if (BorderIcons & biSystemMenu) style |= WS_SYSMENU;
+  if (BorderIcons & biMinimize) style |= WS_MINIMIZEBOX;
+  if (BorderIcons & biMaximize) style |= WS_MAXIMIZEBOX;
+  if (BorderStyle == bsSizeable) style |= WS_THICKFRAME;
+  return style;
+}
+
+void TForm::PropertyChanged() {
+  if (!handle_) return;
+  const std::wstring caption = Wide(Caption);
+  wchar_t shown[256] = {};
+  GetWindowTextW(handle_, shown, 256);
+  if (caption != shown) SetWindowTextW(handle_, caption.c_str());
+  const DWORD kept = GetWindowLongW(handle_, GWL_STYLE) & (WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
+  const DWORD style = Style() | kept;
+  if (static_cast<DWORD>(GetWindowLongW(handle_, GWL_STYLE)) != style) {
+    SetWindowLongW(handle_, GWL_STYLE, static_cast<LONG>(style));
+    SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (!IsZoomed(handle_)) {
+    const RECT frame = FrameAround(style, GetWindowLongW(handle_, GWL_EXSTYLE));
+    const int width = ClientWidth + frame.right - frame.left;
+    const int height = ClientHeight + frame.bottom - frame.top;
+    RECT outer;
+    GetWindowRect(handle_, &outer);
+    if (outer.right - outer.left != width || outer.bottom - outer.top != height) {
+      SetWindowPos(handle_, nullptr, 0, 0, width, height,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  for (TControl* control : Controls) {
+    if (control->ParentFont) control->Font.Assign(Font);
+  }
+  InvalidateRect(handle_, nullptr, FALSE);
+}
+
+void TForm::UseProgramIcon() {
+  HINSTANCE program = GetModuleHandleW(nullptr);
+  auto icon = [program](int size) {
+    return reinterpret_cast<LPARAM>(LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size,
+                                               LR_DEFAULTCOLOR | LR_SHARED));
+  };
+  SendMessageW(handle_, WM_SETICON, ICON_BIG, icon(GetSystemMetrics(SM_CXICON)));
+  SendMessageW(handle_, WM_SETICON, ICON_SMALL, icon(GetSystemMetrics(SM_CXSMICON)));
+}
+
+void TForm::Place() {
+  const RECT work{Screen->WorkAreaLeft, Screen->WorkAreaTop,
+                  Screen->WorkAreaLeft + Screen->WorkAreaWidth,
+                  Screen->WorkAreaTop + Screen->WorkAreaHeight};
+  if (WindowState == wsMaximized) return;
+  // A window that is not maximised is made small enough for the work area, frame included.
+  const RECT frame = FrameAround(Style(), GetWindowLongW(handle_, GWL_EXSTYLE));
+  const int roomWidth = work.right - work.left - (frame.right - frame.left);
+  const int roomHeight = work.bottom - work.top - (frame.bottom - frame.top);
+  FitWithin(roomWidth, roomHeight);
+  if (Position == poScreenCenter) {
+    // The frame's corner never above or left of the work area, so that its title bar shows.
+    const int left = (work.left + work.right) / 2 - ClientWidth / 2;
+    const int top = (work.top + work.bottom) / 2 - ClientHeight / 2;
+    SetWindowPos(handle_, nullptr, std::max<int>(left, work.left), std::max<int>(top, work.top), 0,
+                 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void TForm::Show() {
+  if (!IsWindowVisible(handle_)) Place();
+  for (TControl* control : Controls) {
+    if (auto* button = dynamic_cast<TButton*>(control)) {
+      SendMessageW(button->Handle(), BM_SETSTYLE,
+                   button->Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+  }
+  ShowWindow(handle_, WindowState == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+  SetForegroundWindow(handle_);
+  UpdateWindow(handle_);
+  RunGuarded([this] { FormResize(); });
+}
+
+void TForm::Hide() {
+  ShowWindow(handle_, SW_HIDE);
+}
+
+bool TForm::Showing() const {
+  return IsWindowVisible(handle_);
+}
+
+int TForm::ShownClientWidth() const {
+  RECT client;
+  GetClientRect(handle_, &client);
+  return client.right;
+}
+
+int TForm::ShownClientHeight() const {
+  RECT client;
+  GetClientRect(handle_, &client);
+  return client.bottom;
+}
+
+void TForm::Repaint() {
+  RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  GdiFlush();
+}
+
+void TForm::RepaintArea(const TControl& control) {
+  const RECT place{control.Left, control.Top, control.Left + control.Width,
+                   control.Top + control.Height};
+  RedrawWindow(handle_, &place, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  GdiFlush();
+}
+
+void TForm::Paint() {
+  PAINTSTRUCT paint;
+  HDC screen = BeginPaint(handle_, &paint);
+  const RECT& area = paint.rcPaint;
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (width > 0 && height > 0) {
+    // Drawn off screen and copied in one piece, so that no flash of the layers shows.
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(dc, picture);
+    SetWindowOrgEx(dc, area.left, area.top, nullptr);
+    FillRect(dc, &area, BrushFor(Color));
+    for (TControl* control : Controls) {
+      if (!control->Visible || dynamic_cast<TButton*>(control)) continue;
+      const RECT place{control->Left, control->Top, control->Left + control->Width,
+                       control->Top + control->Height};
+      RECT common;
+      if (!IntersectRect(&common, &place, &area)) continue;
+      const int saved = SaveDC(dc);
+      IntersectClipRect(dc, place.left, place.top, place.right, place.bottom);
+      SetWindowOrgEx(dc, area.left - place.left, area.top - place.top, nullptr);
+      control->Paint(dc);
+      RestoreDC(dc, saved);
+    }
+    BitBlt(screen, area.left, area.top, width, height, dc, area.left, area.top, SRCCOPY);
+    SelectObject(dc, old);
+    DeleteObject(picture);
+    DeleteDC(dc);
+  }
+  EndPaint(handle_, &paint);
+}
+
+int TForm::ShowModal() {
+  ModalResult = mrNone;
+  HWND previous = GetActiveWindow();
+  // The other windows take no input while this one waits for its answer.
+  std::vector<HWND> disabled;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM list) {
+        if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+          reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&disabled));
+  disabled.erase(std::remove(disabled.begin(), disabled.end(), handle_), disabled.end());
+  for (HWND window : disabled) EnableWindow(window, FALSE);
+  modal_ = true;
+  modalEnded_ = false;
+  Show();
+  MSG message;
+  while (!modalEnded_ && !(Application && Application->Terminated)) {
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+      if (Application) Application->Terminate();
+      break;
+    }
+    ::HandleMessage(message);
+  }
+  modal_ = false;
+  ReleaseInputAfterModalLoop();
+  // Enabled before this one hides, so that the system hands the activation back to them.
+  for (HWND window : disabled) EnableWindow(window, TRUE);
+  ShowWindow(handle_, SW_HIDE);
+  if (previous && IsWindowVisible(previous)) SetActiveWindow(previous);
+  if (ModalResult == mrNone) ModalResult = mrCancel;
+  return ModalResult;
+}
+
+void TForm::Close() {
+  CloseAsked();
+}
+
+void TForm::CloseAsked() {
+  if (!RunGuarded([this] { FormClose(); })) return;
+  if (modal_) {
+    if (!modalEnded_) {
+      // Answered once; a second close before the loop returns does nothing.
+      HoldInputUntilModalLoopEnds();
+      modalEnded_ = true;
+      PostMessageW(handle_, WM_NULL, 0, 0);  // wakes the modal loop
+    }
+    return;
+  }
+  ShowWindow(handle_, SW_HIDE);
+  if (Application && Application->MainForm == this) Application->Terminate();
+}
+
+TControl* TForm::ControlAt(int x, int y) const {
+  for (auto it = Controls.rbegin(); it != Controls.rend(); ++it) {
+    TControl* control = *it;
+    if (!control->Visible || dynamic_cast<TButton*>(control)) continue;
+    if (x >= control->Left && x < control->Left + control->Width && y >= control->Top &&
+        y < control->Top + control->Height) {
+      return control;
+    }
+  }
+  return nullptr;
+}
+
+void TForm::FocusControl(TControl* control) {
+  TControl* before = focused_;
+  if (auto* button = dynamic_cast<TButton*>(control)) {
+    focused_ = nullptr;
+    ::SetFocus(button->Handle());
+  } else {
+    focused_ = control;
+    ::SetFocus(handle_);
+  }
+  if (before && before != focused_) before->Repaint();
+  if (focused_) focused_->Repaint();
+}
+
+void TForm::TabTo(bool backwards) {
+  std::vector<TControl*> stops;
+  for (TControl* control : Controls) {
+    if (control->TakesFocus()) stops.push_back(control);
+  }
+  if (stops.empty()) return;
+  HWND focus = GetFocus();
+  TControl* current = focus == handle_ ? focused_ : ButtonOf(*this, focus);
+  auto at = std::find(stops.begin(), stops.end(), current);
+  std::size_t next = 0;
+  if (at == stops.end()) {
+    next = backwards ? stops.size() - 1 : 0;
+  } else {
+    const std::size_t here = static_cast<std::size_t>(at - stops.begin());
+    next = backwards ? (here + stops.size() - 1) % stops.size() : (here + 1) % stops.size();
+  }
+  FocusControl(stops[next]);
+}
+
+bool TForm::PreTranslate(const MSG& message) {
+  if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
+    return KeyDown(static_cast<unsigned>(message.wParam), message.lParam);
+  }
+  return false;
+}
+
+bool TForm::KeyDown(unsigned virtualKey, std::intptr_t lParam) {
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  const bool alt = GetKeyState(VK_MENU) < 0;
+  if (virtualKey == VK_TAB && !control && !alt) {
+    TabTo(GetKeyState(VK_SHIFT) < 0);
+    return true;
+  }
+  TButton* focusedButton = ButtonOf(*this, GetFocus());
+  if (focusedButton && !control && !alt) {
+    // Enter presses the focused button, as Space does (Space is the button's own).
+    if (virtualKey == VK_RETURN) {
+      focusedButton->Click();
+      return true;
+    }
+    if (virtualKey == VK_SPACE) return false;
+  }
+  const bool extended = (lParam >> 24) & 1;
+  const unsigned scanCode = extended ? 0 : (lParam >> 16) & 0xFF;
+  const TKeyPress key = ReadKey(virtualKey, scanCode, control, alt);
+  // The quit key asks what the close box asks.
+  if (key.Quit && Application && Application->MainForm == this) {
+    Close();
+    return true;
+  }
+  if (control || alt) return false;  // Alt+F4 and the system menu are the system's
+  bool used = false;
+  if (!RunGuarded([&] { used = FormKeyDown(key); })) used = true;
+  if (!used && (key.Enter || key.Escape)) {
+    for (TControl* each : Controls) {
+      auto* button = dynamic_cast<TButton*>(each);
+      if (button && (key.Enter ? button->Default : button->Cancel) && button->Visible &&
+          button->Enabled) {
+        button->Click();
+        return true;
+      }
+    }
+  }
+  return used;
+}
+
+std::intptr_t TForm::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PRINTCLIENT: {
+      RECT client;
+      GetClientRect(handle_, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, BrushFor(Color));
+      return 0;
+    }
+    case WM_CTLCOLORBTN:
+      return reinterpret_cast<std::intptr_t>(BrushFor(Color));
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED) RunGuarded([this] { FormResize(); });
+      return 0;
+    case WM_CLOSE:
+      CloseAsked();
+      return 0;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED) {
+        if (TButton* button = ButtonOf(*this, reinterpret_cast<HWND>(lParam))) button->Click();
+      }
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (TControl* control = ControlAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
+        control->MouseDown();
+      }
+      return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == handle_) {
+        POINT at;
+        GetCursorPos(&at);
+        ScreenToClient(handle_, &at);
+        const TControl* control = ControlAt(at.x, at.y);
+        if (control && control->Cursor == crHandPoint) {
+          SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // the hand
+          return TRUE;
+        }
+      }
+      break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      if (focused_) {
+        const RECT place{focused_->Left, focused_->Top, focused_->Left + focused_->Width,
+                         focused_->Top + focused_->Height};
+        InvalidateRect(handle_, &place, FALSE);
+      }
+      return 0;
+    case WM_ACTIVATE:
+      // The control that had the focus takes it again when the window comes back.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        lastFocus_ = focus && IsChild(handle_, focus) ? focus : nullptr;
+      } else if (lastFocus_ && IsWindowVisible(lastFocus_) && IsWindowEnabled(lastFocus_)) {
+        ::SetFocus(lastFocus_);
+      } else {
+        FocusControl(focused_);
+      }
+      return 0;
+  }
+  return DefWindowProcW(handle_, message, wParam, lParam);
+}

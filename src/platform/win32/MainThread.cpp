@@ -1,0 +1,42 @@
+#include "platform/MainThread.h"
+
+#include "WinApi.h"
+
+namespace {
+
+// Set while the program starts, on its main thread.
+const DWORD MainThreadId = GetCurrentThreadId();
+// A message-only window: every loop of the main thread dispatches its messages, also the
+// system's message boxes, so the clock ticks while a question waits for its answer.
+HWND Waker = nullptr;
+constexpr UINT kServe = WM_APP;
+
+LRESULT CALLBACK WakerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kServe) {
+    ServeSyncCalls();
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void InstallMainThreadWaker() {
+  if (Waker) return;
+  WNDCLASSEXW type{};
+  type.cbSize = sizeof type;
+  type.lpfnWndProc = WakerProc;
+  type.hInstance = GetModuleHandleW(nullptr);
+  type.lpszClassName = L"SotnelovWaker";
+  RegisterClassExW(&type);
+  Waker = CreateWindowExW(0, type.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                          type.hInstance, nullptr);
+}
+
+void WakeMainThread() {
+  PostMessageW(Waker, kServe, 0, 0);
+}
+
+bool OnMainThread() {
+  return GetCurrentThreadId() == MainThreadId;
+}

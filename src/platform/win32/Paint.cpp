@@ -1,0 +1,40 @@
+#include <map>
+#include <tuple>
+
+#include "WinApi.h"
+
+COLORREF ToColorRef(TColor color) {
+  switch (color) {
+    // The desktop's own colour is black behind a wallpaper on Windows 10 and 11, and blue under
+    // Wine: the black captions would vanish on one and lose contrast on the other. The classic
+    // teal that the layout was drawn on is taken everywhere, as on Linux.
+    case clBackground:
+      return RGB(0, 128, 128);
+    case clWindowText:
+      return GetSysColor(COLOR_WINDOWTEXT);
+    case clGradientActiveCaption:
+      return GetSysColor(COLOR_GRADIENTACTIVECAPTION);
+    default:
+      return static_cast<COLORREF>(color & 0xFFFFFF);
+  }
+}
+
+HFONT FontHandle(const TFont& font) {
+  using TKey = std::tuple<std::string, int, bool>;
+  static std::map<TKey, HFONT> fonts;
+  // 0 is the default size, taken as 13 pixels as on Linux.
+  const int height = font.Height == 0 ? -13 : font.Height.Get();
+  const TKey key{font.Name, height, font.Bold};
+  const auto found = fonts.find(key);
+  if (found != fonts.end()) return found->second;
+  LOGFONTW look{};
+  // As GDI takes it: a negative height is the character height, a positive one the cell's.
+  look.lfHeight = height;
+  look.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
+  look.lfCharSet = DEFAULT_CHARSET;
+  look.lfQuality = DEFAULT_QUALITY;
+  wcsncpy(look.lfFaceName, Wide(font.Name).c_str(), LF_FACESIZE - 1);
+  HFONT handle = CreateFontIndirectW(&look);
+  fonts.emplace(key, handle);
+  return handle;
+}

@@ -1,0 +1,33 @@
+#include "platform/Shape.h"
+
+#include <algorithm>
+
+#include "platform/Form.h"
+
+#include "WinApi.h"
+
+TShape::TShape(TForm* form) : TControl(form) {
+  ParentFont = true;
+}
+
+void TShape::Paint(HDC dc) {
+  const int pen = std::max(1, Pen.Width.Get());
+  const int inset = pen / 2;
+  const int width = Width - pen + 1;
+  const int height = Height - pen + 1;
+  if (width <= 0 || height <= 0) return;
+  HPEN outline = CreatePen(PS_SOLID, pen, ToColorRef(Pen.Color));
+  HBRUSH fill = CreateSolidBrush(ToColorRef(Brush.Color));
+  HGDIOBJ oldPen = SelectObject(dc, outline);
+  HGDIOBJ oldBrush = SelectObject(dc, fill);
+  if (Shape == stRectangle) {
+    Rectangle(dc, inset, inset, inset + width, inset + height);
+  } else {
+    const int corner = std::min(width, height) / 4;
+    RoundRect(dc, inset, inset, inset + width, inset + height, corner, corner);
+  }
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(outline);
+  DeleteObject(fill);
+}

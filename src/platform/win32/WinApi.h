@@ -1,0 +1,30 @@
+#pragma once
+// The Windows API for the back end's sources. The form layer's own headers come first: windows.h
+// defines RGB as a macro, which would break the constexpr RGB of our colours.
+#include "platform/Colors.h"
+#include "platform/Font.h"
+
+#include <windows.h>
+
+#include <string>
+
+// Program texts are UTF-8; the system's calls take UTF-16.
+std::wstring Wide(const std::string& text);
+std::string Utf8(const std::wstring& text);
+
+// The colour as GDI paints it; system colours take the values this program stands for.
+COLORREF ToColorRef(TColor color);
+// The font as GDI draws it; kept until the program ends, so that a handle never dangles.
+HFONT FontHandle(const TFont& font);
+
+// The program's message handling, shared by the main loop, modal windows and ProcessMessages:
+// drops what must be dropped, lets forms take their keys, then dispatches.
+void HandleMessage(MSG& message);
+
+// Input held back after a modal window has its answer (see ModalEnd.h).
+bool InputHeld();
+// Whether presses on this window are being dropped (see InputBlock.h).
+bool InputBlockedFor(HWND window);
+
+// Whether the message is a player's press: a key, a mouse button, the wheel.
+bool IsPlayerInput(UINT message);

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ProgramTitle.h"
+#include "platform/Screen.h"
+
+class TForm;
+
+// The running program: its title, its windows and its message loop.
+class TApplication {
+ public:
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  std::string Title;
+  TForm* MainForm = nullptr;
+  bool Terminated = false;
+
+  // Creates a window; the first one becomes the main window. The application owns them all.
+  template <class T>
+  void CreateForm(T*& reference) {
+    reference = new T();
+    Adopt(reference);
+  }
+
+  // Shows the main window and runs the message loop until Terminate.
+  void Run();
+  // Handles the window messages that are waiting, then returns.
+  void ProcessMessages();
+  void Terminate();
+
+ private:
+  void Adopt(TForm* form);
+  std::vector<TForm*> forms_;
+};
+
+extern TApplication* Application;
