@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "platform/Form.h"
+#include "platform/Toolkit.h"
 
 const char* const ToolkitName = "Qt 6";
 TApplication* Application = nullptr;

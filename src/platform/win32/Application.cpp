@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Form.h"
+#include "platform/Toolkit.h"
 
 #include "WinApi.h"
 
