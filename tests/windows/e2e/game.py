@@ -1,0 +1,161 @@
+"""A game of sotnelov.exe under Wine, checked at the layout's pixels and by its sound.
+
+Start, pick set 1 by key, answer by keys and confirm: the right answer's frame flashes green, the
+sound plays whole, the ladder moves on. Esc answers a confirmation No. The money is taken with a
+click and the game is closed with its confirmation.
+"""
+import array
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+TEAL, BLACK, GREEN, HIGHLIGHT = (0, 128, 128), (0, 0, 0), (0, 128, 0), (255, 192, 128)
+SCREEN_HEIGHT = 640
+
+
+def screen_pixels():
+    """The whole screen as rows of RGB triples."""
+    ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                         check=True, capture_output=True).stdout
+    fields = ppm.split(maxsplit=4)
+    width, height = int(fields[1]), int(fields[2])
+    data = fields[4]
+    return lambda x, y: tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3])
+
+
+def wait_for_window(name, present=True, seconds=20):
+    for _ in range(int(seconds * 10)):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                               capture_output=True, text=True).stdout.split()
+        if bool(found) == present:
+            return found[0] if found else None
+        time.sleep(0.1)
+    raise AssertionError(f"window {name!r} {'never came' if present else 'stayed'}")
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", *names], check=True)
+
+
+class Layout:
+    """Design coordinates of the 800 x 600 layout on the screen."""
+
+    def __init__(self):
+        pixel = screen_pixels()
+        # Wine draws the title bar; the client area starts at the first teal row.
+        self.client_top = next(y for y in range(60) if pixel(608, y) == TEAL)
+        client_height = SCREEN_HEIGHT - self.client_top
+        # The game centres its 772 x 567 layout, keeping the 800 x 600 page's place.
+        self.top = self.client_top + max(0, min((client_height - 567) // 2, client_height - 600))
+
+    def at(self, x, y):
+        return screen_pixels()(x, self.top + y)
+
+    def expect(self, what, x, y, colour):
+        seen = self.at(x, y)
+        print(f"{what}: {seen}")
+        assert seen == colour, f"{what} at ({x}, {y}) is {seen}, not {colour}"
+
+
+RUNG_1, RUNG_2 = (712, 492), (712, 460)
+FRAME_C = (300, 435)
+
+
+def record(seconds, into):
+    return subprocess.Popen(["parecord", "--device=null.monitor", "--latency-msec=20",
+                             "--format=s16le", "--rate=44100", "--channels=1", "--raw",
+                             into], stderr=subprocess.DEVNULL), seconds
+
+
+def loud_seconds(path):
+    """How long the recording is louder than silence, in 10 ms steps."""
+    samples = array.array("h")
+    with open(path, "rb") as raw:
+        samples.frombytes(raw.read()[: os.path.getsize(path) // 2 * 2])
+    step = 441
+    loud = sum(1 for i in range(0, len(samples) - step, step)
+               if max(abs(s) for s in samples[i:i + step]) > 300)
+    return loud * step / 44100
+
+
+def main(exe, run):
+    work = tempfile.mkdtemp()
+    game = None
+    try:
+        for name in os.listdir(run):
+            source = os.path.join(run, name)
+            (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, os.path.join(work, name))
+        game = subprocess.Popen(["wine", exe], cwd=work, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        window = wait_for_window('Игра "Сотнелов"')
+        time.sleep(1.0)
+        subprocess.run(["xdotool", "windowfocus", window], check=True)
+        layout = Layout()
+        print(f"client area from y = {layout.client_top}, layout from y = {layout.top}")
+        layout.expect("desktop colour", 608, 100, TEAL)
+        layout.expect("rung 1 before the game", *RUNG_1, BLACK)
+
+        key("Return")  # "Начать Игру" has the focus
+        wait_for_window("Выбор вопросов")
+        time.sleep(0.5)
+        key("1")
+        wait_for_window("Выбор вопросов", present=False)
+        time.sleep(0.5)
+        layout.expect("rung 1 while question 1 is asked", *RUNG_1, HIGHLIGHT)
+
+        key("3")  # «жёлтого», the right answer
+        wait_for_window("Confirm")
+        time.sleep(0.5)
+        recording = os.path.join(work, "reveal.raw")
+        recorder, _ = record(5, recording)
+        time.sleep(0.3)
+        key("Return")  # Yes is the default
+        flashed = False
+        deadline = time.time() + 4
+        while time.time() < deadline and not flashed:
+            flashed = layout.at(*FRAME_C) == GREEN
+        time.sleep(4)
+        recorder.terminate()
+        recorder.wait()
+        print(f"frame c flashed green: {flashed}")
+        assert flashed
+        layout.expect("frame c after the reveal", *FRAME_C, BLACK)
+        layout.expect("rung 2 while question 2 is asked", *RUNG_2, HIGHLIGHT)
+        layout.expect("rung 1 after it", *RUNG_1, BLACK)
+        heard = loud_seconds(recording)
+        print(f"sound heard for {heard:.2f} s of the WAV's 2.00 s")
+        assert heard >= 1.6, "the sound did not play whole"
+
+        key("2")
+        wait_for_window("Confirm")
+        time.sleep(0.5)
+        key("Escape")  # No: the question stays
+        wait_for_window("Confirm", present=False)
+        time.sleep(1.5)
+        layout.expect("rung 2 after Esc", *RUNG_2, HIGHLIGHT)
+
+        # "Забрать деньги": the game ends, the ladder stays where it was.
+        subprocess.run(["xdotool", "mousemove", "696", str(layout.top + 548), "click", "1"],
+                       check=True)
+        time.sleep(1.0)
+        layout.expect("rung 2 after taking the money", *RUNG_2, HIGHLIGHT)
+
+        key("ctrl+q")
+        box = wait_for_window("Confirm")
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "windowfocus", box], check=True)
+        key("Return")
+        game.wait(timeout=15)
+        print(f"closed with status {game.returncode}")
+        assert game.returncode == 0
+    finally:
+        if game and game.poll() is None:
+            game.kill()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])
