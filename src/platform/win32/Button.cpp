@@ -23,7 +23,7 @@ void TButton::Click() {
 void TButton::Sync() {
   if (!Visible || !Enabled) {
     // The focus goes to the window, not on to the next button (see TControl::Sync).
-    if (GetFocus() == handle_) Form()->FocusControl(nullptr);
+    if (Focused()) Form()->FocusControl(nullptr);
   }
   const std::wstring caption = Wide(Caption);
   wchar_t shown[256] = {};

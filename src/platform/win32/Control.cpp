@@ -26,7 +26,7 @@ void TControl::SetFocus() {
 }
 
 bool TControl::Focused() {
-  return form_->FocusedControl() == this && GetFocus() == form_->Handle();
+  return form_->ControlWithFocus() == this;
 }
 
 int TControl::FocusFrameWidth() const {

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Guard.h"
+#include "platform/Label.h"
 #include "platform/ModalEnd.h"
 
 #include "WinApi.h"
@@ -14,6 +15,7 @@
 namespace {
 
 const wchar_t kFormClass[] = L"SotnelovForm";
+constexpr UINT kPressLabel = WM_APP + 1;
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -38,14 +40,6 @@ ATOM FormClass() {
     return RegisterClassExW(&type);
   }();
   return atom;
-}
-
-TButton* ButtonOf(const TForm& form, HWND window) {
-  for (TControl* control : form.Controls) {
-    auto* button = dynamic_cast<TButton*>(control);
-    if (button && button->Handle() == window) return button;
-  }
-  return nullptr;
 }
 
 HBRUSH BrushFor(TColor color) {
@@ -91,7 +85,9 @@ TForm* TForm::FromHandle(HWND window) {
 }
 
 unsigned long TForm::Style() const {
-  DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
+  // Not WS_CLIPCHILDREN: the labels' stand-ins lie over the labels the form paints. The buttons
+  // are left out of the painting by hand.
+  DWORD style = WS_CAPTION;
   if (BorderIcons & biSystemMenu) style |= WS_SYSMENU;
   if (BorderIcons & biMinimize) style |= WS_MINIMIZEBOX;
   if (BorderIcons & biMaximize) style |= WS_MAXIMIZEBOX;
@@ -161,6 +157,8 @@ void TForm::Place() {
 void TForm::Show() {
   if (!IsWindowVisible(handle_)) Place();
   for (TControl* control : Controls) {
+    // Handlers given after a control's last change count from now on (a label's stand-in).
+    control->PropertyChanged();
     if (auto* button = dynamic_cast<TButton*>(control)) {
       SendMessageW(button->Handle(), BM_SETSTYLE,
                    button->Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
@@ -208,6 +206,12 @@ void TForm::Paint() {
   PAINTSTRUCT paint;
   HDC screen = BeginPaint(handle_, &paint);
   const RECT& area = paint.rcPaint;
+  for (TControl* control : Controls) {
+    if (dynamic_cast<TButton*>(control) && control->Visible) {
+      ExcludeClipRect(screen, control->Left, control->Top, control->Left + control->Width,
+                      control->Top + control->Height);
+    }
+  }
   const int width = area.right - area.left, height = area.bottom - area.top;
   if (width > 0 && height > 0) {
     // Drawn off screen and copied in one piece, so that no flash of the layers shows.
@@ -304,17 +308,26 @@ TControl* TForm::ControlAt(int x, int y) const {
   return nullptr;
 }
 
-void TForm::FocusControl(TControl* control) {
-  TControl* before = focused_;
-  if (auto* button = dynamic_cast<TButton*>(control)) {
-    focused_ = nullptr;
-    ::SetFocus(button->Handle());
-  } else {
-    focused_ = control;
-    ::SetFocus(handle_);
+TControl* TForm::ControlOf(HWND window) const {
+  if (!window) return nullptr;
+  for (TControl* control : Controls) {
+    if (control->Window() == window) return control;
   }
-  if (before && before != focused_) before->Repaint();
-  if (focused_) focused_->Repaint();
+  return nullptr;
+}
+
+TControl* TForm::ControlWithFocus() const {
+  HWND focus = GetFocus();
+  return focus == handle_ ? focused_ : ControlOf(focus);
+}
+
+void TForm::FocusControl(TControl* control) {
+  TControl* before = ControlWithFocus();
+  HWND window = control ? control->Window() : nullptr;
+  focused_ = window ? nullptr : control;
+  ::SetFocus(window ? window : handle_);
+  if (before && before != control) before->Repaint();
+  if (control) control->Repaint();
 }
 
 void TForm::TabTo(bool backwards) {
@@ -323,8 +336,7 @@ void TForm::TabTo(bool backwards) {
     if (control->TakesFocus()) stops.push_back(control);
   }
   if (stops.empty()) return;
-  HWND focus = GetFocus();
-  TControl* current = focus == handle_ ? focused_ : ButtonOf(*this, focus);
+  TControl* current = ControlWithFocus();
   auto at = std::find(stops.begin(), stops.end(), current);
   std::size_t next = 0;
   if (at == stops.end()) {
@@ -350,7 +362,7 @@ bool TForm::KeyDown(unsigned virtualKey, std::intptr_t lParam) {
     TabTo(GetKeyState(VK_SHIFT) < 0);
     return true;
   }
-  TButton* focusedButton = ButtonOf(*this, GetFocus());
+  auto* focusedButton = dynamic_cast<TButton*>(ControlWithFocus());
   if (focusedButton && !control && !alt) {
     // Enter presses the focused button, as Space does (Space is the button's own).
     if (virtualKey == VK_RETURN) {
@@ -406,9 +418,20 @@ std::intptr_t TForm::HandleMessage(unsigned message, std::uintptr_t wParam, std:
       return 0;
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) {
-        if (TButton* button = ButtonOf(*this, reinterpret_cast<HWND>(lParam))) button->Click();
+        TControl* control = ControlOf(reinterpret_cast<HWND>(lParam));
+        if (auto* button = dynamic_cast<TButton*>(control)) button->Click();
+        // A screen reader pressed a label: later, as a click arrives, so that its call does not
+        // wait for the answer to a question the press may open.
+        if (dynamic_cast<TLabel*>(control)) PostMessageW(handle_, kPressLabel, 0, lParam);
       }
       return 0;
+    case kPressLabel:
+      if (auto* label = dynamic_cast<TLabel*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {
+        label->Press();
+      }
+      return 0;
+    case WM_DRAWITEM:
+      return TRUE;  // the labels' stand-ins show nothing: the form paints the labels
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -431,11 +454,7 @@ std::intptr_t TForm::HandleMessage(unsigned message, std::uintptr_t wParam, std:
       break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      if (focused_) {
-        const RECT place{focused_->Left, focused_->Top, focused_->Left + focused_->Width,
-                         focused_->Top + focused_->Height};
-        InvalidateRect(handle_, &place, FALSE);
-      }
+      if (focused_) focused_->Repaint();
       return 0;
     case WM_ACTIVATE:
       // The control that had the focus takes it again when the window comes back.

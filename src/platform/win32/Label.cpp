@@ -6,11 +6,69 @@
 
 #include "WinApi.h"
 
+#include <commctrl.h>
+
+namespace {
+
+// The stand-in shows nothing and lets every click through to the form beneath, which paints the
+// label and handles its presses.
+LRESULT CALLBACK SpeakerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR) {
+  switch (message) {
+    case WM_PAINT:
+      ValidateRect(window, nullptr);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;
+    default:
+      return DefSubclassProc(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
 TLabel::TLabel(TForm* form) : TControl(form) {
   Font.Color = clBlack;
 }
 
-TLabel::~TLabel() = default;
+TLabel::~TLabel() {
+  if (speaker_) DestroyWindow(speaker_);
+}
+
+void TLabel::SyncSpeaker() {
+  HWND form = Form()->Handle();
+  if (!form) return;
+  const bool presses = static_cast<bool>(OnMouseDown);
+  if (speaker_ && presses != speakerPresses_) {
+    DestroyWindow(speaker_);
+    speaker_ = nullptr;
+  }
+  if (!speaker_) {
+    speaker_ = CreateWindowExW(0, presses ? L"BUTTON" : L"STATIC", L"",
+                               WS_CHILD | (presses ? BS_OWNERDRAW : SS_NOPREFIX), 0, 0, 0, 0, form,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowSubclass(speaker_, SpeakerProc, 0, 0);
+    speakerPresses_ = presses;
+  }
+  std::string name =
+      AccessibleName.Get().empty() ? WithoutAccessKeys(Caption.Get()) : AccessibleName.Get();
+  if (presses) {
+    // A button's name loses its "&" marks; doubled, each stays.
+    for (std::size_t at = name.find('&'); at != std::string::npos; at = name.find('&', at + 2)) {
+      name.insert(at, 1, '&');
+    }
+  }
+  const std::wstring text = Wide(name);
+  wchar_t shown[1024] = {};
+  GetWindowTextW(speaker_, shown, 1024);
+  // Setting the text tells screen readers that the name changed.
+  if (text != shown) SetWindowTextW(speaker_, text.c_str());
+  SetWindowPos(speaker_, nullptr, Left, Top, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+  EnableWindow(speaker_, Enabled);
+  ShowWindow(speaker_, Visible ? SW_SHOWNA : SW_HIDE);
+}
 
 unsigned TLabel::TextFormat() const {
   unsigned format = DT_TOP | DT_EXPANDTABS;
@@ -43,6 +101,7 @@ void TLabel::Sync() {
     Width = fit.right;
     Height = fit.bottom;
   }
+  SyncSpeaker();
   TControl::Sync();
 }
 

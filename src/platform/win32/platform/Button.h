@@ -19,6 +19,7 @@ class TButton : public TControl {
   // Presses it as a click does.
   void Click();
   HWND__* Handle() const { return handle_; }
+  HWND__* Window() const override { return handle_; }
   bool TakesFocus() const override { return Visible && Enabled; }
 
  protected:

@@ -8,6 +8,7 @@
 
 class TForm;
 struct HDC__;
+struct HWND__;
 
 // What every control on a form has: its place in pixels of the form's client area, its font,
 // visibility and the enabled state. Labels, shapes and the image are painted by their form, in
@@ -45,6 +46,8 @@ class TControl : public TPropertyOwner {
   TForm* Form() const { return form_; }
   // Whether Tab stops here.
   virtual bool TakesFocus() const { return false; }
+  // The child window that stands for the control (a button, a label's screen reader stand-in).
+  virtual HWND__* Window() const { return nullptr; }
   // Paints the control with its top-left corner at the origin, clipped to its size.
   virtual void Paint(HDC__* /*dc*/) {}
   // A press of a mouse button on it.

@@ -79,8 +79,10 @@ class TForm : public TPropertyOwner {
   void RepaintArea(const TControl& control);
   // Takes a key or mouse press meant for this window before the system does; true when used.
   bool PreTranslate(const tagMSG& message);
-  // The control that has the focus within this window where it is no button.
-  TControl* FocusedControl() const { return focused_; }
+  // The control that has the keyboard focus, or nullptr where the window itself has it.
+  TControl* ControlWithFocus() const;
+  // The control whose child window this is.
+  TControl* ControlOf(HWND__* window) const;
   void FocusControl(TControl* control);
   // Where a mouse press at this place of the client area lands.
   TControl* ControlAt(int x, int y) const;
@@ -107,7 +109,7 @@ class TForm : public TPropertyOwner {
   unsigned long Style() const;
 
   HWND__* handle_ = nullptr;
-  TControl* focused_ = nullptr;
+  TControl* focused_ = nullptr;  // where the window itself has the focus: a windowless control
   HWND__* lastFocus_ = nullptr;  // a button that had the focus when the window went inactive
   bool modal_ = false;
   bool modalEnded_ = false;

@@ -30,6 +30,7 @@ class TLabel : public TControl {
   void Press();
 
   bool TakesFocus() const override { return TabStop && Visible && Enabled; }
+  HWND__* Window() const override { return speaker_; }
   void Paint(HDC__* dc) override;
   void MouseDown() override;
 
@@ -38,6 +39,11 @@ class TLabel : public TControl {
 
  private:
   unsigned TextFormat() const;
-  // A hidden static control that carries the label's name and place to screen readers.
-  struct HWND__* speaker_ = nullptr;
+  // Brings the stand-in in line: a push button for a label that takes presses, so that a screen
+  // reader can press it, else static text.
+  void SyncSpeaker();
+  // A child window that carries the label's name and place to screen readers. It never paints
+  // or takes a click: the form does both for the label.
+  HWND__* speaker_ = nullptr;
+  bool speakerPresses_ = false;
 };
