@@ -1,7 +1,8 @@
 """A game of sotnelov.exe under Wine, checked at the layout's pixels and by its sound.
 
 Start, pick set 1 by key, answer by keys and confirm: the right answer's frame flashes green, the
-sound plays whole, the ladder moves on. Esc answers a confirmation No. The money is taken with a
+sound plays whole, the ladder moves on. A screen reader finds the question, the answers and the
+sums, and presses an answer; Esc answers its confirmation No. The money is taken with a
 click and the game is closed with its confirmation.
 """
 import array
@@ -81,6 +82,13 @@ def loud_seconds(path):
     return loud * step / 44100
 
 
+def window_texts(*arguments):
+    """What a screen reader finds in the main window: (class, text) of each child window."""
+    out = subprocess.run(["wine", os.environ["SOTNELOV_WINDOW_TEXTS"], 'Игра "Сотнелов"',
+                          *arguments], capture_output=True, text=True, check=True).stdout
+    return [tuple(line.split("\t", 1)) for line in out.splitlines()]
+
+
 def main(exe, run):
     work = tempfile.mkdtemp()
     game = None
@@ -105,6 +113,12 @@ def main(exe, run):
         wait_for_window("Выбор вопросов", present=False)
         time.sleep(0.5)
         layout.expect("rung 1 while question 1 is asked", *RUNG_1, HIGHLIGHT)
+        found = window_texts()
+        for expected in [("Static", "Какого цвета спелый лимон?"), ("Button", "c: жёлтого"),
+                         ("Static", "100 — текущий вопрос"), ("Static", "Вы заработали: 0"),
+                         ("Button", "Забрать деньги")]:
+            print(f"a screen reader finds {expected}")
+            assert expected in found, f"{expected} not among {found}"
 
         key("3")  # «жёлтого», the right answer
         wait_for_window("Confirm")
@@ -129,7 +143,7 @@ def main(exe, run):
         print(f"sound heard for {heard:.2f} s of the WAV's 2.00 s")
         assert heard >= 1.6, "the sound did not play whole"
 
-        key("2")
+        window_texts("press", "b: семь")  # as a screen reader presses an answer
         wait_for_window("Confirm")
         time.sleep(0.5)
         key("Escape")  # No: the question stays
