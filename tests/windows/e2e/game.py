@@ -1,4 +1,7 @@
-"""A game of sotnelov.exe under Wine, checked at the layout's pixels and by its sound.
+"""Games of sotnelov.exe under Wine, checked at the layout's pixels and by its sound.
+
+   game.py game EXE RUN_DIR   a whole game in a copy of the run folder
+   game.py zip ZIP            the portable zip, unzipped and started from another folder
 
 Start, pick set 1 by key, answer by keys and confirm: the right answer's frame flashes green, the
 sound plays whole, the ladder moves on. A screen reader finds the question, the answers and the
@@ -12,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 
 TEAL, BLACK, GREEN, HIGHLIGHT = (0, 128, 128), (0, 0, 0), (0, 128, 0), (255, 192, 128)
 SCREEN_HEIGHT = 640
@@ -65,12 +69,6 @@ RUNG_1, RUNG_2 = (712, 492), (712, 460)
 FRAME_C = (300, 435)
 
 
-def record(seconds, into):
-    return subprocess.Popen(["parecord", "--device=null.monitor", "--latency-msec=20",
-                             "--format=s16le", "--rate=44100", "--channels=1", "--raw",
-                             into], stderr=subprocess.DEVNULL), seconds
-
-
 def loud_seconds(path):
     """How long the recording is louder than silence, in 10 ms steps."""
     samples = array.array("h")
@@ -89,30 +87,77 @@ def window_texts(*arguments):
     return [tuple(line.split("\t", 1)) for line in out.splitlines()]
 
 
-def main(exe, run):
-    work = tempfile.mkdtemp()
-    game = None
-    try:
-        for name in os.listdir(run):
-            source = os.path.join(run, name)
-            (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, os.path.join(work, name))
-        game = subprocess.Popen(["wine", exe], cwd=work, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        window = wait_for_window('Игра "Сотнелов"')
-        time.sleep(1.0)
-        subprocess.run(["xdotool", "windowfocus", window], check=True)
-        layout = Layout()
-        print(f"client area from y = {layout.client_top}, layout from y = {layout.top}")
-        layout.expect("desktop colour", 608, 100, TEAL)
-        layout.expect("rung 1 before the game", *RUNG_1, BLACK)
+def start(exe, cwd):
+    """Starts the game in that working folder; returns the process and the layout's place."""
+    game = subprocess.Popen(["wine", exe], cwd=cwd, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    window = wait_for_window('Игра "Сотнелов"')
+    time.sleep(1.0)
+    subprocess.run(["xdotool", "windowfocus", window], check=True)
+    layout = Layout()
+    print(f"client area from y = {layout.client_top}, layout from y = {layout.top}")
+    layout.expect("desktop colour", 608, 100, TEAL)
+    layout.expect("rung 1 before the game", *RUNG_1, BLACK)
+    return game, layout
 
-        key("Return")  # "Начать Игру" has the focus
-        wait_for_window("Выбор вопросов")
-        time.sleep(0.5)
-        key("1")
-        wait_for_window("Выбор вопросов", present=False)
-        time.sleep(0.5)
-        layout.expect("rung 1 while question 1 is asked", *RUNG_1, HIGHLIGHT)
+
+def pick_set_1(layout):
+    key("Return")  # "Начать Игру" has the focus
+    wait_for_window("Выбор вопросов")
+    time.sleep(0.5)
+    key("1")
+    wait_for_window("Выбор вопросов", present=False)
+    time.sleep(0.5)
+    layout.expect("rung 1 while question 1 is asked", *RUNG_1, HIGHLIGHT)
+
+
+def answer_question_1(layout, recording=None):
+    """Answers «жёлтого», the right answer, and watches the reveal; returns the seconds heard."""
+    key("3")
+    wait_for_window("Confirm")
+    time.sleep(0.5)
+    recorder = None
+    if recording:
+        recorder = subprocess.Popen(["parecord", "--device=null.monitor", "--latency-msec=20",
+                                     "--format=s16le", "--rate=44100", "--channels=1", "--raw",
+                                     recording], stderr=subprocess.DEVNULL)
+        time.sleep(0.3)
+    key("Return")  # Yes is the default
+    flashed = False
+    deadline = time.time() + 4
+    while time.time() < deadline and not flashed:
+        flashed = layout.at(*FRAME_C) == GREEN
+    time.sleep(4)
+    print(f"frame c flashed green: {flashed}")
+    assert flashed
+    layout.expect("frame c after the reveal", *FRAME_C, BLACK)
+    layout.expect("rung 2 while question 2 is asked", *RUNG_2, HIGHLIGHT)
+    layout.expect("rung 1 after it", *RUNG_1, BLACK)
+    if recorder:
+        recorder.terminate()
+        recorder.wait()
+        return loud_seconds(recording)
+    return None
+
+
+def close(game):
+    key("ctrl+q")
+    box = wait_for_window("Confirm")
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "windowfocus", box], check=True)
+    key("Return")
+    game.wait(timeout=15)
+    print(f"closed with status {game.returncode}")
+    assert game.returncode == 0
+
+
+def whole_game(exe, run, work):
+    for name in os.listdir(run):
+        source = os.path.join(run, name)
+        (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, os.path.join(work, name))
+    game, layout = start(exe, work)
+    try:
+        pick_set_1(layout)
         found = window_texts()
         for expected in [("Static", "Какого цвета спелый лимон?"), ("Button", "c: жёлтого"),
                          ("Static", "100 — текущий вопрос"), ("Static", "Вы заработали: 0"),
@@ -120,26 +165,7 @@ def main(exe, run):
             print(f"a screen reader finds {expected}")
             assert expected in found, f"{expected} not among {found}"
 
-        key("3")  # «жёлтого», the right answer
-        wait_for_window("Confirm")
-        time.sleep(0.5)
-        recording = os.path.join(work, "reveal.raw")
-        recorder, _ = record(5, recording)
-        time.sleep(0.3)
-        key("Return")  # Yes is the default
-        flashed = False
-        deadline = time.time() + 4
-        while time.time() < deadline and not flashed:
-            flashed = layout.at(*FRAME_C) == GREEN
-        time.sleep(4)
-        recorder.terminate()
-        recorder.wait()
-        print(f"frame c flashed green: {flashed}")
-        assert flashed
-        layout.expect("frame c after the reveal", *FRAME_C, BLACK)
-        layout.expect("rung 2 while question 2 is asked", *RUNG_2, HIGHLIGHT)
-        layout.expect("rung 1 after it", *RUNG_1, BLACK)
-        heard = loud_seconds(recording)
+        heard = answer_question_1(layout, os.path.join(work, "reveal.raw"))
         print(f"sound heard for {heard:.2f} s of the WAV's 2.00 s")
         assert heard >= 1.6, "the sound did not play whole"
 
@@ -156,20 +182,38 @@ def main(exe, run):
                        check=True)
         time.sleep(1.0)
         layout.expect("rung 2 after taking the money", *RUNG_2, HIGHLIGHT)
-
-        key("ctrl+q")
-        box = wait_for_window("Confirm")
-        time.sleep(0.5)
-        subprocess.run(["xdotool", "windowfocus", box], check=True)
-        key("Return")
-        game.wait(timeout=15)
-        print(f"closed with status {game.returncode}")
-        assert game.returncode == 0
+        close(game)
     finally:
-        if game and game.poll() is None:
+        if game.poll() is None:
             game.kill()
+
+
+def portable_zip(archive, work):
+    """Unzipped into a folder of a Cyrillic name and started from elsewhere, as a double click on
+    it in another folder's window would: the game finds its sets beside itself."""
+    folder = os.path.join(work, "Игры Пети")
+    with zipfile.ZipFile(archive) as packed:
+        packed.extractall(folder)
+    names = sorted(os.listdir(os.path.join(folder, "sotnelov")))
+    print(f"unzipped: {names}")
+    assert "ПРОЧТИ.txt" in names and "LICENSE.txt" in names and "wav" in names
+    game, layout = start(os.path.join(folder, "sotnelov", "sotnelov.exe"), work)
+    try:
+        pick_set_1(layout)
+        answer_question_1(layout)
+        close(game)
+    finally:
+        if game.poll() is None:
+            game.kill()
+
+
+def main(what, *arguments):
+    work = tempfile.mkdtemp()
+    try:
+        {"game": whole_game, "zip": portable_zip}[what](*arguments, work)
+    finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    main(*sys.argv[1:])

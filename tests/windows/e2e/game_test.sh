@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Plays sotnelov.exe under Wine as a player would, with its sound going to a PulseAudio null
-# sink and its screen on a private Xvfb.   game_test.sh SOTNELOV_EXE RUN_DIR
+# sink and its screen on a private Xvfb.
+#   game_test.sh game SOTNELOV_EXE RUN_DIR    a whole game
+#   game_test.sh zip ZIP                      a question from the unzipped portable game
 # Uses the Wine prefix in WINEPREFIX, or makes one for the run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 e2e=$here/../../e2e
-exe=$(realpath "$1") run=$(realpath "$2")
 if [ -z "${WINEPREFIX:-}" ]; then
   exec "$here/../with_wine_prefix.sh" "$0" "$@"
 fi
@@ -13,4 +14,4 @@ fi
 # holds the 800 x 600 design unscaled below Wine's title bar.
 exec "$e2e/with_pulse.sh" bash -c '
   export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-  exec "$0" 800x640 python3 "$1/game.py" "$2" "$3"' "$e2e/with_xvfb.sh" "$here" "$exe" "$run"
+  exec "$0" 800x640 python3 "$@"' "$e2e/with_xvfb.sh" "$here/game.py" "$@"
