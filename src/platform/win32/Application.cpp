@@ -30,9 +30,11 @@ std::string ProgramPath() {
 void ReadScreen() {
   TheScreen.Width = GetSystemMetrics(SM_CXSCREEN);
   TheScreen.Height = GetSystemMetrics(SM_CYSCREEN);
-  HDC screen = GetDC(nullptr);
-  TheScreen.PixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  // The program is aware of the display's scaling and works in the screen's own pixels; the
+  // layout is scaled to the screen's size, fonts with it, so the display's 125 % or 150 % would
+  // count twice if it entered as pixels per inch. (Qt on Linux reports the same 96 and scales by
+  // the device pixel ratio.)
+  TheScreen.PixelsPerInch = 96;
   RECT work{0, 0, TheScreen.Width, TheScreen.Height};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   TheScreen.WorkAreaLeft = work.left;
