@@ -25,6 +25,7 @@ void TButton::Sync() {
     // The focus goes to the window, not on to the next button (see TControl::Sync).
     if (Focused()) Form()->FocusControl(nullptr);
   }
+  if (!Form()->Live()) return;
   const std::wstring caption = Wide(Caption);
   wchar_t shown[256] = {};
   GetWindowTextW(handle_, shown, 256);

@@ -45,7 +45,7 @@ void TControl::Sync() {
   // a key meant for it must not press another one.
   if ((!Visible || !Enabled) && Focused()) form_->FocusControl(nullptr);
   HWND window = form_->Handle();
-  if (!window) return;
+  if (!window || !form_->Live()) return;
   const RECT before{paintedLeft_, paintedTop_, paintedLeft_ + paintedWidth_,
                     paintedTop_ + paintedHeight_};
   InvalidateRect(window, &before, FALSE);

@@ -156,6 +156,7 @@ void TForm::Place() {
 
 void TForm::Show() {
   if (!IsWindowVisible(handle_)) Place();
+  live_ = true;
   for (TControl* control : Controls) {
     // Handlers given after a control's last change count from now on (a label's stand-in).
     control->PropertyChanged();

@@ -39,7 +39,7 @@ TLabel::~TLabel() {
 
 void TLabel::SyncSpeaker() {
   HWND form = Form()->Handle();
-  if (!form) return;
+  if (!form || !Form()->Live()) return;
   const bool presses = static_cast<bool>(OnMouseDown);
   if (speaker_ && presses != speakerPresses_) {
     DestroyWindow(speaker_);

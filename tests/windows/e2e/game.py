@@ -210,7 +210,8 @@ def portable_zip(archive, work):
 def main(what, *arguments):
     work = tempfile.mkdtemp()
     try:
-        {"game": whole_game, "zip": portable_zip}[what](*arguments, work)
+        paths = [os.path.abspath(argument) for argument in arguments]
+        {"game": whole_game, "zip": portable_zip}[what](*paths, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -72,6 +72,10 @@ class TForm : public TPropertyOwner {
   void PropertyChanged() override;
 
   HWND__* Handle() const { return handle_; }
+  // Whether the controls' windows follow their properties at once. Until the form is first
+  // shown they catch up only then: each call is a round trip to the window system, and Wine
+  // made the main window's creation take a second.
+  bool Live() const { return live_; }
   void AttachHandle(HWND__* window) { handle_ = window; }
   // The form whose window this is, or nullptr.
   static TForm* FromHandle(HWND__* window);
@@ -113,6 +117,6 @@ class TForm : public TPropertyOwner {
   HWND__* lastFocus_ = nullptr;  // a button that had the focus when the window went inactive
   bool modal_ = false;
   bool modalEnded_ = false;
-  bool placing_ = false;
+  bool live_ = false;
   double scale_ = 1;
 };
