@@ -119,7 +119,7 @@ void TLabel::Paint(HDC dc) {
   // The label's own edges cut the text (the form clips to them); the rectangle only places it.
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place, TextFormat() | DT_NOCLIP);
   SelectObject(dc, oldFont);
-  if (Focused()) {
+  if (TabStop && Focused()) {
     // Yellow shows on the black frames and on the desktop's teal alike.
     const int width = FocusFrameWidth();
     LOGBRUSH yellow{BS_SOLID, RGB(255, 255, 0), 0};
