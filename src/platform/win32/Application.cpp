@@ -100,7 +100,8 @@ void HandleMessage(MSG& message) {
   if (IsPlayerInput(message.message)) {
     if (InputHeld()) return;
     HWND window = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (window && InputBlockedFor(window)) return;
+    // Input already on its way to a window that a modal one has disabled since is not taken.
+    if (window && (!IsWindowEnabled(window) || InputBlockedFor(window))) return;
     // A held key repeats its press many times a second. Nothing in the game acts on those
     // repeats: a held Enter after a reveal would otherwise press one button after another.
     const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;

@@ -20,19 +20,17 @@ constexpr TBoxButton kBoxButtons[] = {
     {IDCANCEL, L"Cancel", mrCancel},
 };
 
-HHOOK CaptionHook = nullptr;
-HHOOK EscapeHook = nullptr;
-
-// Names the box's buttons when it first appears.
+// Names the buttons of a message box whenever one is activated.
 LRESULT CALLBACK OnBoxActivated(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_ACTIVATE) {
     HWND box = reinterpret_cast<HWND>(wParam);
-    for (const TBoxButton& button : kBoxButtons) {
-      if (HWND item = GetDlgItem(box, button.Id)) SetWindowTextW(item, button.Caption);
+    wchar_t type[16] = {};
+    GetClassNameW(box, type, 16);
+    if (std::wstring(type) == L"#32770") {
+      for (const TBoxButton& button : kBoxButtons) {
+        if (HWND item = GetDlgItem(box, button.Id)) SetWindowTextW(item, button.Caption);
+      }
     }
-    UnhookWindowsHookEx(CaptionHook);
-    CaptionHook = nullptr;
-    return 0;
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -72,16 +70,16 @@ UINT IconFor(TMsgDlgType type) {
 }
 
 int RunMessageBox(const std::string& title, const std::string& message, UINT icon, int buttons) {
+  // Each box has hooks of its own, also one opened over another.
   const DWORD thread = GetCurrentThreadId();
-  CaptionHook = SetWindowsHookExW(WH_CBT, OnBoxActivated, nullptr, thread);
-  EscapeHook = SetWindowsHookExW(WH_MSGFILTER, OnBoxMessage, nullptr, thread);
+  HHOOK captionHook = SetWindowsHookExW(WH_CBT, OnBoxActivated, nullptr, thread);
+  HHOOK escapeHook = SetWindowsHookExW(WH_MSGFILTER, OnBoxMessage, nullptr, thread);
   // Owned by the active window, which it disables while it waits; the first button is the
   // default.
   const int answer = MessageBoxW(GetActiveWindow(), Wide(message).c_str(), Wide(title).c_str(),
                                  ButtonsFor(buttons) | icon | MB_DEFBUTTON1 | MB_SETFOREGROUND);
-  if (CaptionHook) UnhookWindowsHookEx(CaptionHook);
-  UnhookWindowsHookEx(EscapeHook);
-  CaptionHook = EscapeHook = nullptr;
+  UnhookWindowsHookEx(captionHook);
+  UnhookWindowsHookEx(escapeHook);
   for (const TBoxButton& button : kBoxButtons) {
     if (button.Id == answer) return button.Result;
   }

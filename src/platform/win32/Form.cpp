@@ -146,9 +146,10 @@ void TForm::Place() {
   const int roomHeight = work.bottom - work.top - (frame.bottom - frame.top);
   FitWithin(roomWidth, roomHeight);
   if (Position == poScreenCenter) {
-    // The frame's corner never above or left of the work area, so that its title bar shows.
-    const int left = (work.left + work.right) / 2 - ClientWidth / 2;
-    const int top = (work.top + work.bottom) / 2 - ClientHeight / 2;
+    // The whole window, frame included, in the middle of the work area; its corner never above
+    // or left of it, so that its title bar shows.
+    const int left = (work.left + work.right - (ClientWidth + frame.right - frame.left)) / 2;
+    const int top = (work.top + work.bottom - (ClientHeight + frame.bottom - frame.top)) / 2;
     SetWindowPos(handle_, nullptr, std::max<int>(left, work.left), std::max<int>(top, work.top), 0,
                  0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -206,13 +207,17 @@ void TForm::RepaintArea(const TControl& control) {
 void TForm::Paint() {
   PAINTSTRUCT paint;
   HDC screen = BeginPaint(handle_, &paint);
-  const RECT& area = paint.rcPaint;
   for (TControl* control : Controls) {
     if (dynamic_cast<TButton*>(control) && control->Visible) {
       ExcludeClipRect(screen, control->Left, control->Top, control->Left + control->Width,
                       control->Top + control->Height);
     }
   }
+  PaintArea(screen, paint.rcPaint);
+  EndPaint(handle_, &paint);
+}
+
+void TForm::PaintArea(HDC screen, const RECT& area) {
   const int width = area.right - area.left, height = area.bottom - area.top;
   if (width > 0 && height > 0) {
     // Drawn off screen and copied in one piece, so that no flash of the layers shows.
@@ -238,7 +243,6 @@ void TForm::Paint() {
     DeleteObject(picture);
     DeleteDC(dc);
   }
-  EndPaint(handle_, &paint);
 }
 
 int TForm::ShowModal() {
@@ -406,7 +410,7 @@ std::intptr_t TForm::HandleMessage(unsigned message, std::uintptr_t wParam, std:
     case WM_PRINTCLIENT: {
       RECT client;
       GetClientRect(handle_, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, BrushFor(Color));
+      PaintArea(reinterpret_cast<HDC>(wParam), client);
       return 0;
     }
     case WM_CTLCOLORBTN:
@@ -437,6 +441,8 @@ std::intptr_t TForm::HandleMessage(unsigned message, std::uintptr_t wParam, std:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+      // A click already on its way when a modal window disabled this one.
+      if (!IsWindowEnabled(handle_)) return 0;
       if (TControl* control = ControlAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
         control->MouseDown();
       }

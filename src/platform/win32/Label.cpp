@@ -88,6 +88,8 @@ unsigned TLabel::TextFormat() const {
 }
 
 void TLabel::Sync() {
+  // Before the stand-in is disabled or hidden: the system would drop the focus to no window.
+  if ((!Visible || !Enabled) && Focused()) Form()->FocusControl(nullptr);
   if (AutoSize) {
     HDC screen = GetDC(nullptr);
     HGDIOBJ old = SelectObject(screen, FontHandle(Font));

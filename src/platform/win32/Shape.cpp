@@ -16,7 +16,10 @@ void TShape::Paint(HDC dc) {
   const int width = Width - pen + 1;
   const int height = Height - pen + 1;
   if (width <= 0 || height <= 0) return;
-  HPEN outline = CreatePen(PS_SOLID, pen, ToColorRef(Pen.Color));
+  // Square corners and ends, as the layout's frames were drawn; a plain wide pen is round.
+  const LOGBRUSH ink{BS_SOLID, ToColorRef(Pen.Color), 0};
+  HPEN outline = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_MITER, pen, &ink,
+                              0, nullptr);
   HBRUSH fill = CreateSolidBrush(ToColorRef(Brush.Color));
   HGDIOBJ oldPen = SelectObject(dc, outline);
   HGDIOBJ oldBrush = SelectObject(dc, fill);

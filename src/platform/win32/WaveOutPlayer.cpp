@@ -25,7 +25,7 @@ constexpr WORD kFormatExtensible = 0xFFFE;
 constexpr unsigned char kSubtypePcm[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
                                            0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
-constexpr int kBlocksAhead = 3;  // what waveOut holds: 150 ms, enough to ride out a late thread
+constexpr int kBlocksAhead = 8;  // what waveOut holds: 400 ms, enough to ride out a busy machine
 // A device that has played nothing for this long has stopped: the sound ends there.
 constexpr DWORD kStalledMs = 2000;
 

@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import wave
 import zipfile
 
 TEAL, BLACK, GREEN, HIGHLIGHT = (0, 128, 128), (0, 0, 0), (0, 128, 0), (255, 192, 128)
@@ -134,6 +135,9 @@ def answer_question_1(layout, recording=None):
     layout.expect("rung 2 while question 2 is asked", *RUNG_2, HIGHLIGHT)
     layout.expect("rung 1 after it", *RUNG_1, BLACK)
     if recorder:
+        # Wine opens the audio device for the first sound of a fresh prefix, which may start it
+        # a second or two late: the recording waits for it to end.
+        time.sleep(4)
         recorder.terminate()
         recorder.wait()
         return loud_seconds(recording)
@@ -166,8 +170,13 @@ def whole_game(exe, run, work):
             assert expected in found, f"{expected} not among {found}"
 
         heard = answer_question_1(layout, os.path.join(work, "reveal.raw"))
-        print(f"sound heard for {heard:.2f} s of the WAV's 2.00 s")
-        assert heard >= 1.6, "the sound did not play whole"
+        with wave.open(os.path.join(run, "wav", "ANGELS_F.WAV")) as sound:
+            raw = os.path.join(work, "ANGELS_F.raw")
+            with open(raw, "wb") as samples:
+                samples.write(sound.readframes(sound.getnframes()))
+        loud = loud_seconds(raw)
+        print(f"sound heard for {heard:.2f} s; the WAV is loud for {loud:.2f} s")
+        assert heard >= 0.95 * loud, f"the sound did not play whole: {heard:.2f} s heard"
 
         window_texts("press", "b: семь")  # as a screen reader presses an answer
         wait_for_window("Confirm")

@@ -183,8 +183,6 @@ TEST_F(Boxes, AnExceptionFromAHandlerIsShownInTheErrorBox) {
 // A click that was on its way to the window when the question opened is not taken by the window
 // while the question waits: it would ask a second question over the first.
 TEST_F(Boxes, AClickQueuedForTheWindowBehindIsNotTaken) {
-  GTEST_SKIP() << "TForm::HandleMessage takes mouse presses on a disabled window: the message "
-                  "box's loop dispatches them and the label's press runs";
   auto* answer = new TLabel(owner_);
   answer->SetBounds(8, 8, 200, 40);
   answer->Caption = "a";
@@ -235,8 +233,6 @@ TEST_F(Boxes, ABoxOverABoxKeepsEscapeAnsweringNo) {
 // The boxes' hooks go with their box, also when a box opens over another: Esc answering No is the
 // program's own boxes' way, never that of a box the system shows for anyone else.
 TEST_F(Boxes, NoHookOutlivesItsBox) {
-  GTEST_SKIP() << "RunMessageBox keeps its hooks in globals: the inner box overwrites EscapeHook, "
-                  "so the outer box's hook is never removed and answers Esc in every later box";
   {
     TScript script;
     script.Then(BoxTitled(L"Confirm"), [](HWND) { MessageDlg("Внутри", mtWarning, mbOK, 0); })

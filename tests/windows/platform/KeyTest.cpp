@@ -373,10 +373,6 @@ class FocusLost : public KeyPath, public testing::WithParamInterface<TLoseCase> 
 // Enter then presses the default button, not the control that had the focus nor its neighbour.
 TEST_P(FocusLost, GoesToTheWindow) {
   const TLoseCase& c = GetParam();
-  if (c.Label && !c.Hide) {
-    GTEST_SKIP() << "TLabel::Sync disables the focused stand-in before TControl::Sync hands the "
-                    "focus on: the system leaves the focus with no window";
-  }
   TControl* control = c.Label ? static_cast<TControl*>(form_->Answer) : form_->Cancel;
   control->SetFocus();
   ASSERT_EQ(form_->FocusName(), c.Label ? "Answer" : "Cancel");

@@ -301,8 +301,6 @@ TEST_P(Chooser, FitsTheFreeArea) {
 // Centred on the free area, frame and all: no edge beyond it, so that the bottom row and the
 // frame are not under the task bar.
 TEST_P(Chooser, StandsWithinTheFreeArea) {
-  GTEST_SKIP() << "Place() centres the client size, not the window's: the frame reaches past the "
-                  "free area's right and bottom edges";
   const TChooserCase& c = GetParam();
   EXPECT_GE(outer_.left, 0);
   EXPECT_GE(outer_.top, 0);

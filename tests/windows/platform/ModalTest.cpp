@@ -209,10 +209,6 @@ TEST_F(Modal, ClicksReachTheWindowWithoutADialog) {
 class InputBehind : public Modal, public testing::WithParamInterface<TBehindCase> {};
 
 TEST_P(InputBehind, IsNotDeliveredWhileTheModalLoopRuns) {
-  if (GetParam().Queued) {
-    GTEST_SKIP() << "HandleMessage lets the disabled window behind the modal one take its keys "
-                    "(PreTranslate) and clicks (TForm::HandleMessage)";
-  }
   ULONGLONG acted = 0;
   TScript script;
   script

@@ -94,10 +94,6 @@ class ShapeFrames : public Painting, public testing::WithParamInterface<TFrameCa
 // the fill within; nothing is drawn outside.
 TEST_P(ShapeFrames, OutlineFillsThePenWidthAtEachEdge) {
   const TFrameCase& c = GetParam();
-  if (c.Type == stRectangle && c.PenWidth > 1) {
-    GTEST_SKIP() << "CreatePen's wide pen has round joins: the rectangle's outer corner pixels "
-                    "stay the background's, where Linux draws them square";
-  }
   const int left = 40, top = 30, width = 177, height = 57, pen = c.PenWidth;
   TShape* shape = canvas_->AddShape(left, top, width, height, kBlack, clWhite, pen);
   shape->Shape = c.Type;

@@ -106,6 +106,8 @@ class TForm : public TPropertyOwner {
   // Scales the window down to a client area of at most this size.
   void FitWithin(int width, int height);
   void Paint();
+  // Paints the background and the windowless controls of that part of the client area.
+  void PaintArea(struct HDC__* target, const struct tagRECT& area);
   bool KeyDown(unsigned virtualKey, std::intptr_t lParam);
   // Moves the focus to the next (or previous) control that takes it, in creation order.
   void TabTo(bool backwards);
