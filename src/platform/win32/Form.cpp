@@ -36,6 +36,8 @@ ATOM FormClass() {
     type.lpfnWndProc = FormProc;
     type.hInstance = GetModuleHandleW(nullptr);
     type.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
+    // Every window of the program shows its icon, the chooser and the poll too.
+    type.hIcon = LoadIconW(type.hInstance, MAKEINTRESOURCEW(1));
     type.lpszClassName = kFormClass;
     return RegisterClassExW(&type);
   }();
