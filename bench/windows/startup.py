@@ -16,7 +16,7 @@ import time
 build = sys.argv[1] if len(sys.argv) > 1 else "build/windows"
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
 probe = os.path.abspath(os.path.join(build, "bench", "windows", "windows_startup_probe.exe"))
-game = os.path.abspath(os.path.join(build, "src", "windows", "sotnelov.exe"))
+game = os.path.abspath(os.path.join(build, "sotnelov.exe"))
 root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 display = ":" + str(90 + os.getpid() % 50)
