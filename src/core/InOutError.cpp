@@ -1,7 +1,6 @@
 #include "core/InOutError.h"
 
-#include <cerrno>
-#include <cstring>
+#include "core/FileAccess.h"
 
 EInOutError::EInOutError(int code) : std::runtime_error(InOutErrorMessage(code)), ErrorCode(code) {}
 
@@ -24,32 +23,8 @@ std::string InOutErrorMessage(int code) {
     default:
       if (code > ioSystemError) {
         const int error = code - ioSystemError;
-        return "I/O error " + std::to_string(error) + " (" + std::strerror(error) + ")";
+        return "I/O error " + std::to_string(error) + " (" + SystemErrorWords(error) + ")";
       }
       return "I/O error " + std::to_string(code);
-  }
-}
-
-int InOutCodeFromErrno(int error) {
-  switch (error) {
-    case ENOENT:
-      return ioFileNotFound;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-      return ioAccessDenied;
-    case ENAMETOOLONG:
-    case EINVAL:
-    case ENOTDIR:
-    case ELOOP:
-      return ioInvalidFilename;
-    case EMFILE:
-    case ENFILE:
-      return ioTooManyOpenFiles;
-    case ENOSPC:
-    case EDQUOT:
-      return ioDiskFull;
-    default:
-      return error > 0 ? ioSystemError + error : ioSystemError;
   }
 }

@@ -12,10 +12,11 @@ class EInOutError : public std::runtime_error {
 // The player-facing message for an input/output error code ("File not found", "I/O error 9").
 std::string InOutErrorMessage(int code);
 
-// The input/output error code that means the same as a failed system call's errno. An errno that
-// none of the codes above means (a failing disk's EIO, say) becomes ioSystemError + errno, shown
-// with its own number and the system's words, never as one of the codes above.
-int InOutCodeFromErrno(int error);
+// The input/output error code that means the same as a failed system call's error: errno on Linux,
+// GetLastError() on Windows. An error that none of the codes above means (a failing disk's EIO or
+// ERROR_CRC, say) becomes ioSystemError + error, shown with its own number and the system's words,
+// never as one of the codes above.
+int InOutCodeFromSystemError(int error);
 
 enum : int {
   ioFileNotFound = 2,

@@ -1,24 +1,14 @@
 #include "core/SetBytes.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
-#include "core/InOutError.h"
 #include "core/SetFile.h"
 
 namespace {
 
 constexpr char kCtrlZ = 26;
 constexpr std::size_t kBlockBytes = 64 * 1024;
-
-[[noreturn]] void ThrowFromErrno() {
-  throw EInOutError(InOutCodeFromErrno(errno));
-}
 
 bool IsBlankOrControl(char c) {
   return static_cast<unsigned char>(c) <= 32;
@@ -36,55 +26,6 @@ std::size_t TMemorySource::Read(char* buffer, std::size_t size) {
   std::memcpy(buffer, bytes_.data() + pos_, count);
   pos_ += count;
   return count;
-}
-
-TFileSource::TFileSource(const std::string& path) {
-  // Non-blocking, so that a FIFO without a writer cannot hang the game at open.
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd_ < 0) ThrowFromErrno();
-  struct stat st;
-  if (::fstat(fd_, &st) != 0) {
-    const int error = errno;
-    ::close(fd_);
-    throw EInOutError(InOutCodeFromErrno(error));
-  }
-  // Only a regular file has an end; a directory or a device is no set file.
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd_);
-    throw EInOutError(ioAccessDenied);
-  }
-  size_ = static_cast<std::uint64_t>(st.st_size);
-}
-
-TFileSource::~TFileSource() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-std::size_t TFileSource::Read(char* buffer, std::size_t size) {
-  for (;;) {
-    const ssize_t got = ::read(fd_, buffer, size);
-    if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) ThrowFromErrno();
-  }
-}
-
-std::uint64_t TFileSource::SkipHole() {
-  const off_t here = ::lseek(fd_, 0, SEEK_CUR);
-  if (here < 0) return 0;
-  off_t data = ::lseek(fd_, here, SEEK_DATA);
-  if (data < 0) {
-    // No data after here (ENXIO): the rest is a hole. A file system without holes says EINVAL.
-    if (errno != ENXIO) return 0;
-    data = ::lseek(fd_, 0, SEEK_END);
-    if (data < 0) return 0;
-  }
-  return data > here ? static_cast<std::uint64_t>(data - here) : 0;
-}
-
-void TFileSource::Close() {
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) ThrowFromErrno();
 }
 
 TSetReader::TSetReader(TByteSource& source, TSetTrace* trace)

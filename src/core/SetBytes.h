@@ -36,7 +36,8 @@ class TMemorySource : public TByteSource {
   std::size_t pos_ = 0;
 };
 
-// A regular file, open for reading until Close() or the end of its object.
+// A regular file, open for reading until Close() or the end of its object. Its members are in
+// core/posix/FileAccess.cpp and core/win32/FileAccess.cpp.
 class TFileSource : public TByteSource {
  public:
   // Throws EInOutError when the path cannot be opened or is no regular file.
@@ -51,7 +52,8 @@ class TFileSource : public TByteSource {
   void Close();
 
  private:
-  int fd_ = -1;
+  // The descriptor, or on Windows the HANDLE; -1 (INVALID_HANDLE_VALUE there) when closed.
+  std::intptr_t file_ = -1;
   std::uint64_t size_ = 0;
 };
 

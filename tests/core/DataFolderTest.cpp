@@ -36,7 +36,7 @@ class DataFolder : public testing::TestWithParam<Case> {
   fs::path Working() const { return prefix_ / "work"; }
   static void Touch(const fs::path& file) { std::ofstream(file) << "Q\n1\na\nb\nc\nd\n"; }
   TTempFolder scratch_{"prefix"};
-  fs::path prefix_ = scratch_.Path();
+  fs::path prefix_ = fs::u8path(scratch_.Path());
 };
 
 TEST_P(DataFolder, WorkingFolderWithASetWinsOverTheInstalledData) {
@@ -44,8 +44,8 @@ TEST_P(DataFolder, WorkingFolderWithASetWinsOverTheInstalledData) {
   if (*c.workingSet) Touch(Working() / c.workingSet);
   if (*c.dataSet) Touch(Data() / c.dataSet);
   const std::string chosen = ChooseDataFolder(
-      Working().string(), (prefix_ / "games/sotnelov").string(), "../share/games/sotnelov");
-  EXPECT_EQ(chosen, c.usesData ? fs::canonical(Data()).string() : "");
+      Working().u8string(), (prefix_ / "games/sotnelov").u8string(), "../share/games/sotnelov");
+  EXPECT_EQ(chosen, c.usesData ? fs::canonical(Data()).u8string() : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataFolder,

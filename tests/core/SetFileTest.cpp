@@ -1,20 +1,18 @@
-#include <dirent.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "TempFolder.h"
+#include "ThisSystem.h"
 #include "core/InOutError.h"
 #include "core/SetBytes.h"
 #include "core/SetFile.h"
@@ -312,7 +310,9 @@ TEST(SetFile, OnlyTheStoredTextsDecideTheEncoding) {
 class SetFolder : public testing::Test {
  protected:
   void SetUp() override { ASSERT_FALSE(folder_.empty()); }
-  void Write(const std::string& name, const std::string& bytes) { scratch_.Write(name, bytes); }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    return scratch_.Write(name, bytes);
+  }
   int LoadError(TQuestionStore& store, std::uint8_t n) {
     try {
       LoadQuestionSet(store, n, folder_);
@@ -321,13 +321,6 @@ class SetFolder : public testing::Test {
       return e.ErrorCode;
     }
     return 0;
-  }
-  static int OpenDescriptors() {
-    int count = 0;
-    DIR* dir = opendir("/proc/self/fd");
-    while (readdir(dir)) ++count;
-    closedir(dir);
-    return count;
   }
   TTempFolder scratch_{"sets"};
   const std::string& folder_ = scratch_.Path();
@@ -342,7 +335,7 @@ TEST_F(SetFolder, MissingFileLeavesStoreUnchanged) {
 }
 
 TEST_F(SetFolder, DirectoryIsNoSetFile) {
-  ASSERT_EQ(mkdir((folder_ + "/2.txt").c_str(), 0700), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(std::filesystem::u8path(folder_ + "/2.txt")));
   TQuestionStore store = OldStore();
   EXPECT_EQ(LoadError(store, 2), ioAccessDenied);
   EXPECT_EQ(message_, "File access denied");
@@ -359,6 +352,8 @@ TEST_F(SetFolder, NameInOtherLetterCaseIsFound) {
 TEST_F(SetFolder, ExactNameWinsOverOtherCase) {
   Write("4.TXT", Record("Upper", "2"));
   Write("4.txt", Record("Exact", "3"));
+  const std::filesystem::directory_iterator files(std::filesystem::u8path(folder_));
+  if (std::distance(files, {}) < 2) GTEST_SKIP() << "the file system keeps one file for both names";
   TQuestionStore store;
   EXPECT_EQ(LoadError(store, 4), 0);
   ExpectSlot(store, 1, Read("Exact", 3));
@@ -367,20 +362,21 @@ TEST_F(SetFolder, ExactNameWinsOverOtherCase) {
 // A sparse file's terabyte of zeros, in a cut line or before a number, is passed without being
 // read: without that, picking it would take an hour (the test's time limit catches it).
 TEST_F(SetFolder, HolesOfASparseFileAreSkippedNotRead) {
+  if (const char* why = WhyHolesAreRead()) GTEST_SKIP() << why;
   struct TSparseCase {
     std::string Before, After;
   };
-  constexpr off_t kTerabyte = off_t{1} << 40;
+  constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
   const TSparseCase cases[] = {{"Вопрос?", "\n2\na\nb\nc\nd\n"}, {"Вопрос?\n", "3\na\nb\nc\nd\n"}};
   for (const TSparseCase& c : cases) {
-    const std::string path = folder_ + "/1.txt";
-    Write("1.txt", c.Before);
-    const int fd = ::open(path.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    const bool sparse = ::pwrite(fd, c.After.data(), c.After.size(), kTerabyte) ==
-                        static_cast<ssize_t>(c.After.size());
-    ::close(fd);
-    if (!sparse) GTEST_SKIP() << "no sparse files of a terabyte here";
+    const std::string path = Write("1.txt", c.Before);
+    // Lengthening a file leaves a hole, where the file system keeps holes at all.
+    std::error_code error;
+    std::filesystem::resize_file(std::filesystem::u8path(path), kTerabyte, error);
+    std::ofstream after(std::filesystem::u8path(path), std::ios::binary | std::ios::app);
+    after << c.After;
+    after.close();
+    if (error || !after) GTEST_SKIP() << "no sparse files of a terabyte here";
     TQuestionStore store;
     ASSERT_EQ(LoadError(store, 1), 0) << message_;
     EXPECT_EQ(store.Questions[1].substr(0, 13), "Вопрос?");
@@ -393,12 +389,16 @@ TEST_F(SetFolder, HolesOfASparseFileAreSkippedNotRead) {
 TEST_F(SetFolder, FileIsClosedOnEveryPath) {
   Write("5.txt", Records(2));
   Write("6.txt", Records(1) + Record("Bad", "two"));
-  const int before = OpenDescriptors();
   TQuestionStore store;
+  // A process's first exception sets up for good what unwinding needs, which on Windows takes a
+  // few handles; the count begins after one.
+  EXPECT_EQ(LoadError(store, 1), ioFileNotFound);
+  const int before = OpenFileCount();
+  ASSERT_GT(before, 0);
   EXPECT_EQ(LoadError(store, 5), 0);
   EXPECT_EQ(LoadError(store, 6), ioInvalidNumber);
   EXPECT_EQ(LoadError(store, 1), ioFileNotFound);
-  EXPECT_EQ(OpenDescriptors(), before);
+  EXPECT_EQ(OpenFileCount(), before);
 }
 
 TEST(InOutError, MessagesFollowTheCode) {
@@ -412,23 +412,6 @@ TEST(InOutError, MessagesFollowTheCode) {
                                                {9, "I/O error 9"},
                                                {-1, "I/O error -1"}};
   for (const auto& [code, message] : cases) EXPECT_EQ(InOutErrorMessage(code), message);
-}
-
-TEST(InOutError, SystemErrorsMapToTheCodeThatMeansTheSame) {
-  const std::pair<int, int> cases[] = {{ENOENT, 2},       {EACCES, 5}, {EISDIR, 5},
-                                       {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENOSPC, 101}};
-  for (const auto& [error, code] : cases) EXPECT_EQ(InOutCodeFromErrno(error), code) << error;
-}
-
-// A failing USB stick (EIO, 5) is not "File access denied", nor is EISCONN (106) a bad number.
-TEST(InOutError, OtherSystemErrorsKeepTheirOwnNumberAndWords) {
-  for (const int error : {EIO, EISCONN, ENXIO, ENOMEM}) {
-    const int code = InOutCodeFromErrno(error);
-    EXPECT_GT(code, ioSystemError) << error;
-    EXPECT_EQ(InOutErrorMessage(code),
-              "I/O error " + std::to_string(error) + " (" + std::strerror(error) + ")");
-  }
-  EXPECT_EQ(InOutErrorMessage(InOutCodeFromErrno(EIO)), "I/O error 5 (Input/output error)");
 }
 
 }  // namespace

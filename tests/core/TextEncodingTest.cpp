@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <iconv.h>
 
+#include "ThisSystem.h"
 #include "core/TextEncoding.h"
 
 namespace {
@@ -21,23 +21,14 @@ TEST(TextEncoding, Utf8Validity) {
   for (const auto& [bytes, valid] : cases) EXPECT_EQ(IsValidUtf8(bytes), valid) << bytes;
 }
 
-// Every byte of the code page reads as the system's converter reads it.
-TEST(TextEncoding, Cp1251AgreesWithIconv) {
-  iconv_t cd = iconv_open("UTF-8", "CP1251");
-  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+// Every byte of the code page reads as the system's own converter reads it.
+TEST(TextEncoding, Cp1251AgreesWithTheSystemsConverter) {
   for (int b = 1; b < 256; ++b) {
     if (b == 0x98) continue;  // undefined in the code page
-    char in[1] = {static_cast<char>(b)};
-    char out[8] = {};
-    char* inPtr = in;
-    char* outPtr = out;
-    std::size_t inLeft = 1, outLeft = sizeof out;
-    ASSERT_NE(iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft), static_cast<std::size_t>(-1)) << b;
-    EXPECT_EQ(Cp1251ToUtf8(std::string(1, static_cast<char>(b))),
-              std::string(out, sizeof out - outLeft))
-        << "byte " << b;
+    const std::optional<std::string> system = SystemCp1251ToUtf8(static_cast<char>(b));
+    ASSERT_TRUE(system) << "byte " << b;
+    EXPECT_EQ(Cp1251ToUtf8(std::string(1, static_cast<char>(b))), *system) << "byte " << b;
   }
-  iconv_close(cd);
   EXPECT_EQ(Cp1251ToUtf8("\x98"), "\xEF\xBF\xBD");
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// What the core asks of the file system where Linux and Windows answer differently. CMake builds
+// one of core/posix/FileAccess.cpp and core/win32/FileAccess.cpp, which also hold TFileSource's
+// members, ResolvePathIgnoringCase and InOutCodeFromSystemError. Paths are UTF-8 on both.
+
+// Whether anything is at the path, following links.
+bool PathExists(const std::string& path);
+
+// The path of the running program file; "" where the system does not tell it.
+std::string ProgramPath();
+
+// Makes the folder the working folder; false where it cannot be entered.
+bool EnterFolder(const std::string& folder);
+
+// The system's words for one of its error numbers (an errno; a GetLastError() code on Windows).
+std::string SystemErrorWords(int error);

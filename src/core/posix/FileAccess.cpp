@@ -1,0 +1,159 @@
+// The file system as Linux (and any POSIX system) offers it.
+#include "core/FileAccess.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/InOutError.h"
+#include "core/PathCase.h"
+#include "core/SetBytes.h"
+
+namespace {
+
+[[noreturn]] void ThrowFromErrno() {
+  throw EInOutError(InOutCodeFromSystemError(errno));
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of `folder` named like `name` in another letter case, or "" where there is none.
+std::string EntryIgnoringCase(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return {};
+  std::vector<std::string> matches;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (::strcasecmp(entry->d_name, name.c_str()) == 0) matches.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  return matches.empty() ? std::string() : *std::min_element(matches.begin(), matches.end());
+}
+
+}  // namespace
+
+int InOutCodeFromSystemError(int error) {
+  switch (error) {
+    case ENOENT:
+      return ioFileNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+      return ioAccessDenied;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case ENOTDIR:
+    case ELOOP:
+      return ioInvalidFilename;
+    case EMFILE:
+    case ENFILE:
+      return ioTooManyOpenFiles;
+    case ENOSPC:
+    case EDQUOT:
+      return ioDiskFull;
+    default:
+      return error > 0 ? ioSystemError + error : ioSystemError;
+  }
+}
+
+std::string SystemErrorWords(int error) {
+  return std::strerror(error);
+}
+
+TFileSource::TFileSource(const std::string& path) {
+  // Non-blocking, so that a FIFO without a writer cannot hang the game at open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) ThrowFromErrno();
+  file_ = fd;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw EInOutError(InOutCodeFromSystemError(error));
+  }
+  // Only a regular file has an end; a directory or a device is no set file.
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw EInOutError(ioAccessDenied);
+  }
+  size_ = static_cast<std::uint64_t>(st.st_size);
+}
+
+TFileSource::~TFileSource() {
+  if (file_ >= 0) ::close(static_cast<int>(file_));
+}
+
+std::size_t TFileSource::Read(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(static_cast<int>(file_), buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) ThrowFromErrno();
+  }
+}
+
+std::uint64_t TFileSource::SkipHole() {
+  const int fd = static_cast<int>(file_);
+  const off_t here = ::lseek(fd, 0, SEEK_CUR);
+  if (here < 0) return 0;
+  off_t data = ::lseek(fd, here, SEEK_DATA);
+  if (data < 0) {
+    // No data after here (ENXIO): the rest is a hole. A file system without holes says EINVAL.
+    if (errno != ENXIO) return 0;
+    data = ::lseek(fd, 0, SEEK_END);
+    if (data < 0) return 0;
+  }
+  return data > here ? static_cast<std::uint64_t>(data - here) : 0;
+}
+
+void TFileSource::Close() {
+  const int fd = static_cast<int>(file_);
+  file_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) ThrowFromErrno();
+}
+
+std::string ResolvePathIgnoringCase(const std::string& path) {
+  std::string slashed = path;
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  if (slashed.empty() || Exists(slashed)) return slashed;
+
+  std::string resolved = slashed[0] == '/' ? "/" : "";
+  std::size_t start = slashed[0] == '/' ? 1 : 0;
+  while (start <= slashed.size()) {
+    const std::size_t end = std::min(slashed.find('/', start), slashed.size());
+    const std::string name = slashed.substr(start, end - start);
+    start = end + 1;
+    if (name.empty()) continue;
+    const std::string folder = resolved.empty() ? std::string() : resolved;
+    const std::string exact = folder + name;
+    const std::string found = Exists(exact) ? name : EntryIgnoringCase(folder, name);
+    if (found.empty()) return slashed;
+    resolved = folder + found + (end < slashed.size() ? "/" : "");
+  }
+  return resolved;
+}
+
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string ProgramPath() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : program.string();
+}
+
+bool EnterFolder(const std::string& folder) {
+  return ::chdir(folder.c_str()) == 0;
+}
