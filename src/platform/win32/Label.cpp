@@ -61,12 +61,14 @@ void TLabel::SyncSpeaker() {
     }
   }
   const std::wstring text = Wide(name);
-  wchar_t shown[1024] = {};
-  GetWindowTextW(speaker_, shown, 1024);
+  std::wstring shown(static_cast<std::size_t>(GetWindowTextLengthW(speaker_)) + 1, L'\0');
+  shown.resize(static_cast<std::size_t>(
+      GetWindowTextW(speaker_, shown.data(), static_cast<int>(shown.size()))));
   // Setting the text tells screen readers that the name changed.
   if (text != shown) SetWindowTextW(speaker_, text.c_str());
   SetWindowPos(speaker_, nullptr, Left, Top, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
-  EnableWindow(speaker_, Enabled);
+  // An answer that 50 : 50 emptied, or a set already played, offers no press.
+  EnableWindow(speaker_, presses ? Pressable() : Enabled.Get());
   ShowWindow(speaker_, Visible ? SW_SHOWNA : SW_HIDE);
 }
 
