@@ -52,7 +52,7 @@ class Layout:
     def __init__(self):
         pixel = screen_pixels()
         # Wine draws the title bar; the client area starts at the first teal row.
-        self.client_top = next(y for y in range(60) if pixel(608, y) == TEAL)
+        self.client_top = next((y for y in range(60) if pixel(608, y) == TEAL), 0)
         client_height = SCREEN_HEIGHT - self.client_top
         # The game centres its 772 x 567 layout, keeping the 800 x 600 page's place.
         self.top = self.client_top + max(0, min((client_height - 567) // 2, client_height - 600))
@@ -60,8 +60,14 @@ class Layout:
     def at(self, x, y):
         return screen_pixels()(x, self.top + y)
 
-    def expect(self, what, x, y, colour):
+    def expect(self, what, x, y, colour, seconds=5):
+        """Waits a while for the colour: Wine copies paint to the screen when it gets round to it,
+        which on a busy machine can be a second or more after the window has drawn it."""
+        deadline = time.time() + seconds
         seen = self.at(x, y)
+        while seen != colour and time.time() < deadline:
+            time.sleep(0.2)
+            seen = self.at(x, y)
         print(f"{what}: {seen}")
         assert seen == colour, f"{what} at ({x}, {y}) is {seen}, not {colour}"
 
@@ -93,9 +99,14 @@ def start(exe, cwd):
     game = subprocess.Popen(["wine", exe], cwd=cwd, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     window = wait_for_window('Игра "Сотнелов"')
-    time.sleep(1.0)
-    subprocess.run(["xdotool", "windowfocus", window], check=True)
+    # The window maps before it is maximised and painted: wait until its page has settled.
+    began = time.time()
     layout = Layout()
+    while layout.at(608, 100) != TEAL and time.time() < began + 15:
+        time.sleep(0.2)
+        layout = Layout()
+    print(f"the page settled {time.time() - began:.1f} s after the window came")
+    subprocess.run(["xdotool", "windowfocus", window], check=True)
     print(f"client area from y = {layout.client_top}, layout from y = {layout.top}")
     layout.expect("desktop colour", 608, 100, TEAL)
     layout.expect("rung 1 before the game", *RUNG_1, BLACK)
