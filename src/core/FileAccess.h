@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // What the core asks of the file system where Linux and Windows answer differently. CMake builds
 // one of core/posix/FileAccess.cpp and core/win32/FileAccess.cpp, which also hold TFileSource's
@@ -10,6 +11,10 @@ bool PathExists(const std::string& path);
 
 // The path of the running program file; "" where the system does not tell it.
 std::string ProgramPath();
+
+// The arguments the program was started with, after its name, in UTF-8. Windows' argv holds
+// the ANSI code page's reading of them, so there they come from the wide command line instead.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // Makes the folder the working folder; false where it cannot be entered.
 bool EnterFolder(const std::string& folder);

@@ -154,6 +154,11 @@ std::string ProgramPath() {
   return error ? std::string() : program.string();
 }
 
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  if (argc < 2 || !argv) return {};
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
 bool EnterFolder(const std::string& folder) {
   return ::chdir(folder.c_str()) == 0;
 }

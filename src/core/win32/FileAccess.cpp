@@ -4,9 +4,12 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "core/InOutError.h"
 #include "core/PathCase.h"
@@ -165,6 +168,16 @@ std::string ProgramPath() {
     if (path.size() >= 32768) return {};
     path.resize(path.size() * 2);
   }
+}
+
+std::vector<std::string> ProgramArguments(int /*argc*/, char** /*argv*/) {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!wide) return {};
+  std::vector<std::string> arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(Narrow(wide[i], wcslen(wide[i])));
+  LocalFree(wide);
+  return arguments;
 }
 
 bool EnterFolder(const std::string& folder) {
