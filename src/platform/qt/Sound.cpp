@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/PathCase.h"
 #include "platform/PulsePlayer.h"
+#include "platform/SoundPath.h"
 
 namespace {
 std::function<void(const std::string&)> SoundSeam;
@@ -16,7 +16,7 @@ void PlaySound(const std::string& path) {
     return;
   }
   if (!Player) Player = std::make_unique<TPulsePlayer>();
-  Player->Play(ResolvePathIgnoringCase(path));
+  Player->Play(SoundFilePath(path));
 }
 
 void StopSound() {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "WaveOutPlayer.h"
-#include "core/PathCase.h"
+#include "platform/SoundPath.h"
 
 namespace {
 std::function<void(const std::string&)> SoundSeam;
@@ -16,7 +16,7 @@ void PlaySound(const std::string& path) {
     return;
   }
   if (!Player) Player = std::make_unique<TWaveOutPlayer>();
-  Player->Play(ResolvePathIgnoringCase(path));
+  Player->Play(SoundFilePath(path));
 }
 
 void StopSound() {
