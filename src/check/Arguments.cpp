@@ -1,46 +1,61 @@
 #include "check/Arguments.h"
 
-#include <dirent.h>
-#include <strings.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "core/PathCase.h"
 #include "core/SetFile.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 bool IsFolder(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  std::error_code error;
+  return fs::is_directory(fs::u8path(path), error);
+}
+
+bool IsSeparator(char c) {
+  return c == '/' || c == fs::path::preferred_separator;
+}
+
+// The name of the file a path leads to; "\" separates too on Windows.
+std::string FileNameOf(const std::string& path) {
+  return fs::u8path(path).filename().u8string();
+}
+
+bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
+  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // The other names of the folder that differ from the used one only in letter case.
 std::vector<std::string> TwinsOf(const std::string& folder, const std::string& used) {
-  const std::string name = used.substr(used.find_last_of('/') + 1);
+  const std::string name = FileNameOf(used);
   std::vector<std::string> twins;
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return twins;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (::strcasecmp(entry->d_name, name.c_str()) == 0 && name != entry->d_name) {
-      twins.emplace_back(entry->d_name);
-    }
+  std::error_code error;
+  for (fs::directory_iterator entry(fs::u8path(folder), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string other = entry->path().filename().u8string();
+    if (SameIgnoringAsciiCase(other, name) && other != name) twins.push_back(other);
   }
-  ::closedir(dir);
   std::sort(twins.begin(), twins.end());
   return twins;
 }
 
 void AddFolder(std::vector<TSetToCheck>& sets, std::string folder, int number) {
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  const std::string prefix = folder == "/" ? folder : folder + "/";
+  // A drive's root ("C:\") keeps its separator: "C:" alone is that drive's working folder.
+  while (folder.size() > 1 && IsSeparator(folder.back()) && folder[folder.size() - 2] != ':') {
+    folder.pop_back();
+  }
+  const std::string prefix = IsSeparator(folder.back()) ? folder : folder + "/";
   for (std::uint8_t n = 1; n <= 6; ++n) {
     const std::string path = ResolvePathIgnoringCase(prefix + SetFileName(n));
-    const bool here = folder == ".";
-    sets.push_back({here && path.rfind("./", 0) == 0 ? path.substr(2) : path, path, number,
-                    TwinsOf(folder, path)});
+    const bool here = folder == "." && path.size() > 2 && path[0] == '.' && IsSeparator(path[1]);
+    sets.push_back({here ? path.substr(2) : path, path, number, TwinsOf(folder, path)});
   }
 }
 
@@ -58,7 +73,7 @@ bool ReadScreen(const std::string& text, int& width, int& height) {
 }  // namespace
 
 std::string TSetToCheck::Stem() const {
-  std::string name = Path.substr(Path.find_last_of('/') + 1);
+  std::string name = FileNameOf(Path);
   const std::size_t dot = name.find_last_of('.');
   if (dot != std::string::npos && dot > 0) name.resize(dot);
   return name;

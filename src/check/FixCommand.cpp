@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -11,7 +12,10 @@ namespace {
 
 // The corrected copy's path: "1.fixed.txt" beside "1.txt".
 std::string FixedPath(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
+  // Where the file name begins: "\\" separates folders too on Windows.
+  const std::string name = std::filesystem::u8path(path).filename().u8string();
+  const std::size_t slash =
+      path.size() > name.size() ? path.size() - name.size() - 1 : std::string::npos;
   const std::size_t dot = path.find_last_of('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash) ||
       dot == (slash == std::string::npos ? 0 : slash + 1)) {
@@ -23,7 +27,7 @@ std::string FixedPath(const std::string& path) {
 }  // namespace
 
 void FixSetFile(const TSetToCheck& set, TTally& tally) {
-  std::ifstream in(set.Path, std::ios::binary);
+  std::ifstream in(std::filesystem::u8path(set.Path), std::ios::binary);
   std::string bytes(kMaxFixBytes + 1, '\0');
   in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
@@ -41,7 +45,7 @@ void FixSetFile(const TSetToCheck& set, TTally& tally) {
               << " исправлено: " << change.Text << '\n';
   }
   const std::string fixed = FixedPath(set.Path);
-  std::ofstream out(fixed, std::ios::binary | std::ios::trunc);
+  std::ofstream out(std::filesystem::u8path(fixed), std::ios::binary | std::ios::trunc);
   out.write(fix.Bytes.data(), static_cast<std::streamsize>(fix.Bytes.size()));
   out.close();
   if (!out) {

@@ -5,9 +5,16 @@
 #include "check/Findings.h"
 #include "core/QuestionStore.h"
 
-// The game's main window on the checker's screen, made on Qt's offscreen platform: the checker
-// measures texts in the very labels that show them and pictures questions as a game shows them.
-// Needs a running TApplication whose screen is set to the size to check for.
+class TApplication;
+
+// Starts the form library for windows that no screen shows, on a screen of this size without
+// panels: the screen the texts are checked for.
+std::unique_ptr<TApplication> StartOffscreen(int& argc, char** argv, int width, int height);
+
+// The game's main window on the checker's screen, never shown: the checker measures texts in the
+// very labels that show them, drawn by the toolkit the game runs on, and pictures questions as a
+// game shows them. Needs a TApplication from StartOffscreen. CMake builds one of
+// check/qt/WindowModel.cpp and check/win32/WindowModel.cpp.
 class TWindowModel : public TScreenGauge {
  public:
   TWindowModel();
@@ -25,5 +32,6 @@ class TWindowModel : public TScreenGauge {
   std::string SaveQuestion(const TQuestionStore& store, int number, const std::string& path);
 
  private:
-  std::unique_ptr<class QFontMetrics> metrics_;  // of the answers' font
+  struct TState;
+  std::unique_ptr<TState> state_;
 };

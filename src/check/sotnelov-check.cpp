@@ -1,6 +1,4 @@
 // sotnelov-check: finds the problems of question sets, by line, as the game will meet them.
-#include <QtGlobal>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -8,11 +6,13 @@
 #include <system_error>
 
 #include "check/Arguments.h"
+#include "check/Console.h"
 #include "check/FileText.h"
 #include "check/Findings.h"
 #include "check/FixCommand.h"
 #include "check/Tally.h"
 #include "check/WindowModel.h"
+#include "core/FileAccess.h"
 #include "core/InOutError.h"
 #include "core/SetFile.h"
 #include "platform/Application.h"
@@ -30,8 +30,8 @@ class TPictureNames {
   std::string For(const TSetToCheck& set) {
     std::string name = set.Stem();
     if (used_.insert(name).second) return name;
-    const std::filesystem::path folder = std::filesystem::path(set.Path).parent_path();
-    const std::string prefix = folder.filename().string();
+    const std::filesystem::path folder = std::filesystem::u8path(set.Path).parent_path();
+    const std::string prefix = folder.filename().u8string();
     name = (prefix.empty() || prefix == "." ? std::string("set") : prefix) + "-" + set.Stem();
     std::string unique = name;
     for (int n = 2; !used_.insert(unique).second; ++n) unique = name + "-" + std::to_string(n);
@@ -72,7 +72,7 @@ void CheckSet(const TSetToCheck& set, TCheckRun& run) {
   const TFileText text = ReadFileText(set.Path);
   TQuestionsMet* met = set.Folder >= 0 ? &run.Folders[set.Folder] : nullptr;
   const TLoadedSet loaded{text, trace, store, stoppedAtBadNumber};
-  const std::string place = set.Name.substr(set.Name.find_last_of('/') + 1);
+  const std::string place = std::filesystem::u8path(set.Name).filename().u8string();
   for (const TFinding& finding : FindingsOfSet(loaded, run.Window, met, place)) {
     tally.Report(set.Name, finding);
   }
@@ -100,17 +100,8 @@ void CheckSet(const TSetToCheck& set, TCheckRun& run) {
   }
 }
 
-// Qt's own complaints (a missing runtime folder, a font cache) are no findings.
-void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::cerr << "sotnelov-check: " << message.toStdString() << '\n';
-  }
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  const TCheckRequest request = ReadArguments(std::vector<std::string>(argv + 1, argv + argc));
+int Check(int& argc, char** argv) {
+  const TCheckRequest request = ReadArguments(ProgramArguments(argc, argv));
   if (!request.UsageError.empty()) {
     std::cerr << "sotnelov-check: " << request.UsageError << "\n"
               << "Справка: sotnelov-check --help\n";
@@ -122,7 +113,7 @@ int main(int argc, char** argv) {
   }
   if (!request.RenderFolder.empty()) {
     std::error_code error;
-    std::filesystem::create_directories(request.RenderFolder, error);
+    std::filesystem::create_directories(std::filesystem::u8path(request.RenderFolder), error);
     if (error) {
       std::cerr << "sotnelov-check: не удалось создать папку " << request.RenderFolder << ": "
                 << error.message() << "\n";
@@ -130,12 +121,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The checker draws nothing on a screen: its window lives offscreen, on a screen of the size
-  // the texts are checked for.
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  qInstallMessageHandler(QuietQt);
-  TApplication application(argc, argv);
-  Screen->Assume(request.ScreenWidth, request.ScreenHeight);
+  const std::unique_ptr<TApplication> application =
+      StartOffscreen(argc, argv, request.ScreenWidth, request.ScreenHeight);
   TWindowModel window;
 
   TCheckRun run{request, window, {}, {}, {}};
@@ -144,4 +131,13 @@ int main(int argc, char** argv) {
   std::cout << "итог: наборов " << tally.Sets << ", ошибок " << tally.Errors << ", предупреждений "
             << tally.Warnings << ", замечаний " << tally.Notes << '\n';
   return tally.Errors > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TConsole console;
+  const int status = Check(argc, argv);
+  console.Finish();
+  return status;
 }

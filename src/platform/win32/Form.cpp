@@ -157,8 +157,7 @@ void TForm::Place() {
   }
 }
 
-void TForm::Show() {
-  if (!IsWindowVisible(handle_)) Place();
+void TForm::GoLive() {
   live_ = true;
   for (TControl* control : Controls) {
     // Handlers given after a control's last change count from now on (a label's stand-in).
@@ -168,6 +167,11 @@ void TForm::Show() {
                    button->Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
     }
   }
+}
+
+void TForm::Show() {
+  if (!IsWindowVisible(handle_)) Place();
+  GoLive();
   ShowWindow(handle_, WindowState == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
   SetForegroundWindow(handle_);
   UpdateWindow(handle_);
@@ -244,6 +248,22 @@ void TForm::PaintArea(HDC screen, const RECT& area) {
     SelectObject(dc, old);
     DeleteObject(picture);
     DeleteDC(dc);
+  }
+}
+
+void TForm::PaintInto(HDC target, int width, int height) {
+  if (!live_) GoLive();
+  PaintArea(target, RECT{0, 0, width, height});
+  for (TControl* control : Controls) {
+    auto* button = dynamic_cast<TButton*>(control);
+    if (!button || !button->Visible) continue;
+    const int saved = SaveDC(target);
+    IntersectClipRect(target, button->Left, button->Top, button->Left + button->Width,
+                      button->Top + button->Height);
+    SetViewportOrgEx(target, button->Left, button->Top, nullptr);
+    SendMessageW(button->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(target),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    RestoreDC(target, saved);
   }
 }
 

@@ -1,5 +1,9 @@
 #include "platform/Label.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "core/AccessKey.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
@@ -137,6 +141,55 @@ void TLabel::Paint(HDC dc) {
     SelectObject(dc, oldBrush);
     DeleteObject(frame);
   }
+}
+
+TInkBox TLabel::InkBounds(const std::string& caption) const {
+  const std::wstring text = Wide(caption);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ oldFont = SelectObject(dc, FontHandle(Font));
+  RECT layout{0, 0, Width, Height};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &layout, TextFormat() | DT_CALCRECT);
+  // Drawn in a label of its width and any height, with room on every side: a word wider than
+  // the label sticks out at its sides, and some letters reach past their cells.
+  const int room = 8;
+  const int side = std::max<int>(room, layout.right - layout.left);
+  const int width = Width + 2 * side;
+  const int height = std::max<int>(Height, layout.bottom) + 2 * room;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP canvas = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  TInkBox ink;
+  if (canvas && bits) {
+    HGDIOBJ oldCanvas = SelectObject(dc, canvas);
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::memset(bits, 0xFF, static_cast<std::size_t>(width) * height * 4);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    RECT place{side, room, side + Width, height - room};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place, TextFormat() | DT_NOCLIP);
+    GdiFlush();
+    bool any = false;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if ((pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF) == 0xFFFFFF) continue;
+        if (!any) ink = {x, y, x + 1, y + 1};
+        any = true;
+        ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1),
+               std::max(ink.Bottom, y + 1)};
+      }
+    }
+    if (any) ink = {ink.Left - side, ink.Top - room, ink.Right - side, ink.Bottom - room};
+    SelectObject(dc, oldCanvas);
+    DeleteObject(canvas);
+  }
+  SelectObject(dc, oldFont);
+  DeleteDC(dc);
+  return ink;
 }
 
 void TLabel::MouseDown() {

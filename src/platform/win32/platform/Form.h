@@ -79,6 +79,9 @@ class TForm : public TPropertyOwner {
   void AttachHandle(HWND__* window) { handle_ = window; }
   // The form whose window this is, or nullptr.
   static TForm* FromHandle(HWND__* window);
+  // Paints the corner of the client area of this size into the device context as the screen
+  // would show it, the system's buttons included, also while the window is hidden.
+  void PaintInto(struct HDC__* target, int width, int height);
   // Paints the control's place now, with what lies beneath it and on top of it.
   void RepaintArea(const TControl& control);
   // Takes a key or mouse press meant for this window before the system does; true when used.
@@ -103,6 +106,8 @@ class TForm : public TPropertyOwner {
 
  private:
   void Place();
+  // Brings the controls' windows in line with their properties, from now on at once.
+  void GoLive();
   // Scales the window down to a client area of at most this size.
   void FitWithin(int width, int height);
   void Paint();

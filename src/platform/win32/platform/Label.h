@@ -5,6 +5,11 @@
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// Pixels of a label: the first column and row, and one past the last ones.
+struct TInkBox {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
 // A caption drawn from its top edge, aligned, wrapped where asked and cut off at the edges.
 // "&" marks an access key. A transparent label draws only its text over what lies beneath.
 // Screen readers read its caption as shown.
@@ -28,6 +33,11 @@ class TLabel : public TControl {
   bool Pressable() const;
   // Does what a mouse press on it does, where it is pressable.
   void Press();
+
+  // The box around the pixels a caption would colour in this label, in the label's own pixels,
+  // before its edges cut them off: drawn as the label draws it. Empty for a caption that shows
+  // nothing.
+  TInkBox InkBounds(const std::string& caption) const;
 
   bool TakesFocus() const override { return TabStop && Visible && Enabled; }
   HWND__* Window() const override { return speaker_; }

@@ -6,14 +6,39 @@
 #include <QImage>
 #include <QImageWriter>
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 
-#include "core/ScreenMath.h"
+#include "check/Page.h"
 #include "main/ClockThread.h"
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/Application.h"
 
-TWindowModel::TWindowModel() {
+namespace {
+
+// Qt's own complaints (a missing runtime folder, a font cache) are no findings.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::cerr << "sotnelov-check: " << message.toStdString() << '\n';
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<TApplication> StartOffscreen(int& argc, char** argv, int width, int height) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler(QuietQt);
+  auto application = std::make_unique<TApplication>(argc, argv);
+  Screen->Assume(width, height);
+  return application;
+}
+
+struct TWindowModel::TState {
+  std::unique_ptr<QFontMetrics> Metrics;  // of the answers' font
+};
+
+TWindowModel::TWindowModel() : state_(std::make_unique<TState>()) {
   Form1 = new TForm1();
   // The pictures show a game just begun at that question; no clock ticks in them.
   StopClock();
@@ -21,7 +46,7 @@ TWindowModel::TWindowModel() {
   Form1->WindowState = wsNormal;
   Form1->ClientWidth = Screen->Width;
   Form1->ClientHeight = Screen->Height;
-  metrics_ = std::make_unique<QFontMetrics>(Form1->LabelAnswerA->font());
+  state_->Metrics = std::make_unique<QFontMetrics>(Form1->LabelAnswerA->font());
 }
 
 TWindowModel::~TWindowModel() {
@@ -36,7 +61,7 @@ TFit TWindowModel::Measure(TFrame frame, const std::string& caption) const {
 }
 
 bool TWindowModel::CanShow(char32_t character) const {
-  return character < 0x80 || metrics_->inFontUcs4(static_cast<uint>(character));
+  return character < 0x80 || state_->Metrics->inFontUcs4(static_cast<uint>(character));
 }
 
 std::string TWindowModel::ScreenName() const {
@@ -56,12 +81,8 @@ std::string TWindowModel::SaveQuestion(const TQuestionStore& store, int number,
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     return file.errorString().toStdString();
   }
-  // The layout's page: on a screen of another shape the game centres it between margins, which
-  // the picture leaves out.
-  const TAdaptation plan = PlanAdaptation(Screen->WorkAreaWidth, Screen->WorkAreaHeight,
-                                          Screen->PixelsPerInch, DesignWidth, DesignHeight);
-  const QRect page(0, 0, std::min(plan.PageWidth, Screen->Width),
-                   std::min(plan.PageHeight, Screen->Height));
+  const TPageSize size = LayoutPage();
+  const QRect page(0, 0, size.Width, size.Height);
   QImageWriter writer(&file, "png");
   if (!writer.write(Form1->grab(page).toImage())) return writer.errorString().toStdString();
   return {};

@@ -1,0 +1,8 @@
+#pragma once
+
+// The part of the checker's screen that the game's layout takes (its page): on a screen of
+// another shape the game centres the page between margins, which the pictures leave out.
+struct TPageSize {
+  int Width, Height;
+};
+TPageSize LayoutPage();

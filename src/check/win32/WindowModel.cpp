@@ -1,0 +1,184 @@
+#include "check/WindowModel.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "check/Page.h"
+#include "core/FileAccess.h"
+#include "main/ClockThread.h"
+#include "main/Game.h"
+#include "main/main.h"
+#include "platform/Application.h"
+
+// The back end's own: its fonts and text conversions, then windows.h.
+#include "WinApi.h"
+
+#include <objbase.h>
+#include <wincodec.h>
+
+namespace {
+
+// Why a COM call failed, in the system's words where it has some.
+std::string FailureWords(HRESULT result) {
+  if (HRESULT_FACILITY(result) == FACILITY_WIN32) return SystemErrorWords(HRESULT_CODE(result));
+  char code[32];
+  std::snprintf(code, sizeof code, "HRESULT 0x%08lX", static_cast<unsigned long>(result));
+  return code;
+}
+
+// Releases a COM interface when it goes.
+template <class T>
+class TCom {
+ public:
+  TCom() = default;
+  ~TCom() {
+    if (p_) p_->Release();
+  }
+  TCom(const TCom&) = delete;
+  TCom& operator=(const TCom&) = delete;
+  T* operator->() const { return p_; }
+  T** operator&() { return &p_; }
+  T* get() const { return p_; }
+
+ private:
+  T* p_ = nullptr;
+};
+
+// Writes rows of 24-bit BGR pixels, top row first, as a PNG file through the Windows Imaging
+// Component; returns why it could not, or "".
+std::string WritePng(const std::string& path, int width, int height,
+                     const std::vector<BYTE>& pixels, UINT stride) {
+  TCom<IWICImagingFactory> factory;
+  HRESULT result = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_IWICImagingFactory, reinterpret_cast<void**>(&factory));
+  if (FAILED(result)) return FailureWords(result);
+  TCom<IWICStream> stream;
+  result = factory->CreateStream(&stream);
+  if (FAILED(result)) return FailureWords(result);
+  result = stream->InitializeFromFilename(Wide(path).c_str(), GENERIC_WRITE);
+  if (FAILED(result)) return FailureWords(result);
+  TCom<IWICBitmapEncoder> encoder;
+  TCom<IWICBitmapFrameEncode> frame;
+  TCom<IPropertyBag2> options;
+  WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+  const bool written =
+      SUCCEEDED(result = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)) &&
+      SUCCEEDED(result = encoder->Initialize(stream.get(), WICBitmapEncoderNoCache)) &&
+      SUCCEEDED(result = encoder->CreateNewFrame(&frame, &options)) &&
+      SUCCEEDED(result = frame->Initialize(options.get())) &&
+      SUCCEEDED(result = frame->SetSize(static_cast<UINT>(width), static_cast<UINT>(height))) &&
+      SUCCEEDED(result = frame->SetPixelFormat(&format)) &&
+      (IsEqualGUID(format, GUID_WICPixelFormat24bppBGR) || (result = E_FAIL, false)) &&
+      SUCCEEDED(result = frame->WritePixels(static_cast<UINT>(height), stride,
+                                            static_cast<UINT>(pixels.size()),
+                                            const_cast<BYTE*>(pixels.data()))) &&
+      SUCCEEDED(result = frame->Commit()) && SUCCEEDED(result = encoder->Commit());
+  return written ? std::string() : FailureWords(result);
+}
+
+// The window as the screen shows it, cropped to this size, as 24-bit BGR rows.
+std::vector<BYTE> PictureOf(TForm& form, int width, int height, UINT& stride) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  stride = (static_cast<UINT>(width) * 3 + 3) & ~3u;
+  std::vector<BYTE> rows;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  HBITMAP canvas = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ReleaseDC(nullptr, screen);
+  if (canvas && bits) {
+    HGDIOBJ old = SelectObject(dc, canvas);
+    form.PaintInto(dc, width, height);
+    GdiFlush();
+    const auto* first = static_cast<const BYTE*>(bits);
+    rows.assign(first, first + static_cast<std::size_t>(stride) * height);
+    SelectObject(dc, old);
+  }
+  if (canvas) DeleteObject(canvas);
+  DeleteDC(dc);
+  return rows;
+}
+
+}  // namespace
+
+std::unique_ptr<TApplication> StartOffscreen(int& argc, char** argv, int width, int height) {
+  auto application = std::make_unique<TApplication>(argc, argv);
+  Screen->Assume(width, height);
+  return application;
+}
+
+struct TWindowModel::TState {
+  HDC Gauge = nullptr;  // holds the answers' font
+  HGDIOBJ FontBefore = nullptr;
+  bool Com = false;
+};
+
+TWindowModel::TWindowModel() : state_(std::make_unique<TState>()) {
+  Form1 = new TForm1();
+  // The pictures show a game just begun at that question; no clock ticks in them.
+  StopClock();
+  // The window as it fills the screen when maximised.
+  Form1->WindowState = wsNormal;
+  Form1->ClientWidth = Screen->Width;
+  Form1->ClientHeight = Screen->Height;
+  state_->Gauge = CreateCompatibleDC(nullptr);
+  // The answers' font as their label draws it.
+  state_->FontBefore = SelectObject(state_->Gauge, FontHandle(Form1->LabelAnswerA->Font));
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  state_->Com = SUCCEEDED(com);
+}
+
+TWindowModel::~TWindowModel() {
+  SelectObject(state_->Gauge, state_->FontBefore);
+  DeleteDC(state_->Gauge);
+  delete Form1;
+  Form1 = nullptr;
+  if (state_->Com) CoUninitialize();
+}
+
+TFit TWindowModel::Measure(TFrame frame, const std::string& caption) const {
+  const TLabel* label = frame == TFrame::Question ? Form1->LabelQuestion : Form1->LabelAnswerA;
+  const TInkBox ink = label->InkBounds(caption);
+  return {ink.Left, ink.Top, ink.Right, ink.Bottom, label->Width, label->Height};
+}
+
+bool TWindowModel::CanShow(char32_t character) const {
+  if (character < 0x80) return true;
+  // Past the first 65 536 only a surrogate pair names it, which GDI's glyph look-up cannot
+  // take; the game's font has none of those letters.
+  if (character > 0xFFFF) return false;
+  const wchar_t letter = static_cast<wchar_t>(character);
+  WORD glyph = 0;
+  return GetGlyphIndicesW(state_->Gauge, &letter, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 &&
+         glyph != 0xFFFF;
+}
+
+std::string TWindowModel::ScreenName() const {
+  return std::to_string(Screen->Width) + " × " + std::to_string(Screen->Height);
+}
+
+std::string TWindowModel::MeasuredFamily() const {
+  wchar_t face[LF_FACESIZE] = {};
+  const int length = GetTextFaceW(state_->Gauge, LF_FACESIZE, face);
+  return length > 0 ? Utf8(std::wstring(face, wcsnlen(face, LF_FACESIZE))) : std::string();
+}
+
+std::string TWindowModel::SaveQuestion(const TQuestionStore& store, int number,
+                                       const std::string& path) {
+  QuestionStore = store;
+  BeginGame();
+  while (QuestionNo < number) NextQuestion();
+  const TPageSize page = LayoutPage();
+  const int width = page.Width, height = page.Height;
+  UINT stride = 0;
+  const std::vector<BYTE> rows = PictureOf(*Form1, width, height, stride);
+  if (rows.empty()) return SystemErrorWords(static_cast<int>(GetLastError()));
+  return WritePng(path, width, height, rows, stride);
+}
