@@ -5,6 +5,8 @@
 findings  every fixture set, a folder, --fix and the usage mistakes give the Windows checker the
           lines and exit status of the Linux one; a text too long for its frame is found by both
 output    redirected output is UTF-8 with LF line ends, and names in Cyrillic pass whole
+console   with a console window of its own (a set dropped onto it) it waits for a key before the
+          window closes; started from cmd, which shares its console, it does not wait
 pictures  --render writes the game's window as PNG files at the page's size, at its layout's
           colours, and says why a picture could not be written
 """
@@ -14,6 +16,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WINE = os.path.join(HERE, "..", "wine.sh")
@@ -179,6 +182,47 @@ def output(checkers, scratch):
     checkers.expect(status == 0 and err == b"", "a clean set gives errors: " + repr(err))
 
 
+def ended_within(process, seconds):
+    try:
+        process.wait(timeout=seconds)
+        return True
+    except subprocess.TimeoutExpired:
+        return False
+
+
+def console(checkers, scratch):
+    write(scratch, "1.txt", good(1, 15))
+    alone = subprocess.Popen(["wineconsole", checkers.exe, "1.txt"], cwd=scratch,
+                             env=checkers.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    checkers.expect(not ended_within(alone, 8), "a console of its own closed without a key")
+    window = ""
+    for _ in range(50):
+        window = subprocess.run(["xdotool", "search", "--name", "sotnelov-check"],
+                                capture_output=True, text=True).stdout.split()
+        if window:
+            break
+        time.sleep(0.2)
+    checkers.expect(bool(window), "no console window")
+    if window:
+        subprocess.run(["xdotool", "windowfocus", window[0]], check=False)
+    # Shift alone is no answer; Space is.
+    subprocess.run(["xdotool", "key", "shift"], check=True)
+    checkers.expect(not ended_within(alone, 2), "Shift closed the window")
+    subprocess.run(["xdotool", "key", "space"], check=True)
+    checkers.expect(ended_within(alone, 10), "a key did not close the window")
+    if alone.poll() is None:
+        alone.kill()
+    alone.wait()
+
+    shared = subprocess.Popen(["wineconsole", "cmd", "/c", checkers.exe, "1.txt"], cwd=scratch,
+                              env=checkers.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    checkers.expect(ended_within(shared, 30), "started from cmd it waited")
+    if shared.poll() is None:
+        shared.kill()
+    shared.wait()
+
+
 def pixels(path):
     """The picture's size and a pixel reader, decoded by ImageMagick."""
     ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
@@ -231,12 +275,12 @@ def pictures(checkers, scratch):
 def main():
     part, exe, linux = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
     sys.argv[4] = os.path.abspath(sys.argv[4])
-    if part != "pictures" and part != "output" and not os.access(linux, os.X_OK):
+    if part == "findings" and not os.access(linux, os.X_OK):
         print(f"no Linux checker at {linux}: build the release preset first")
         return 77
     checkers = Checkers(exe, linux)
     with tempfile.TemporaryDirectory() as scratch:
-        {"findings": findings, "output": output, "pictures": pictures}[part](checkers, scratch)
+        {"findings": findings, "output": output, "console": console, "pictures": pictures}[part](checkers, scratch)
     print(f"{part}: {checkers.failures} failed")
     return 1 if checkers.failures else 0
 
