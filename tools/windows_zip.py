@@ -1,36 +1,27 @@
 #!/usr/bin/env python3
-"""Packs the portable Windows game: sotnelov.exe, the six sets, wav/, ПРОЧТИ.txt and LICENSE.txt.
+"""Packs the portable Windows game from its staged folder (see windows_stage.py):
 
-   windows_zip.py ZIP EXE RUN_DIR README LICENSE
+   windows_zip.py ZIP FOLDER
 
-Names are stored with the zip's UTF-8 flag (Python sets it for any name outside ASCII), so that
-Windows' own unzip shows «ПРОЧТИ.txt» as it is. Texts get CRLF line ends and the readme a byte
-order mark, so that every Notepad shows them right.
+Everything goes under sotnelov/ in the zip. Names are stored with the zip's UTF-8 flag (Python
+sets it for any name outside ASCII), so that Windows' own unzip shows «ПРОЧТИ.txt» as it is.
 """
 import os
 import sys
 import zipfile
 
-FOLDER = "sotnelov"
+INSIDE = "sotnelov"
 
 
-def windows_text(path, bom):
-    with open(path, encoding="utf-8") as source:
-        text = source.read().replace("\r\n", "\n").replace("\n", "\r\n")
-    return ("\ufeff" if bom else "").encode("utf-8") + text.encode("utf-8")
-
-
-def main(zip_path, exe, run, readme, license_file):
-    entries = [(exe, "sotnelov.exe")]
-    entries += [(os.path.join(run, f"{n}.txt"), f"{n}.txt") for n in range(1, 7)]
-    for name in sorted(os.listdir(os.path.join(run, "wav"))):
-        entries.append((os.path.join(run, "wav", name), f"wav/{name}"))
+def main(zip_path, folder):
     partial = zip_path + ".part"
     with zipfile.ZipFile(partial, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
-        for source, name in entries:
-            archive.write(source, f"{FOLDER}/{name}")
-        archive.writestr(f"{FOLDER}/ПРОЧТИ.txt", windows_text(readme, bom=True))
-        archive.writestr(f"{FOLDER}/LICENSE.txt", windows_text(license_file, bom=False))
+        for root, folders, files in os.walk(folder):
+            folders.sort()
+            for name in sorted(files):
+                source = os.path.join(root, name)
+                inside = os.path.relpath(source, folder).replace(os.sep, "/")
+                archive.write(source, f"{INSIDE}/{inside}")
     os.replace(partial, zip_path)
 
 

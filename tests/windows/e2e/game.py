@@ -2,6 +2,8 @@
 
    game.py game EXE RUN_DIR   a whole game in a copy of the run folder
    game.py zip ZIP            the portable zip, unzipped and started from another folder
+   game.py msi MSI            the installer: silently in, a question played, silently out
+   game.py folder EXE RUN_DIR the game given a folder of sets, a set file, and a bad path
 
 Start, pick set 1 by key, answer by keys and confirm: the right answer's frame flashes green, the
 sound plays whole, the ladder moves on. A screen reader finds the question, the answers and the
@@ -87,24 +89,27 @@ def loud_seconds(path):
     return loud * step / 44100
 
 
-def window_texts(*arguments):
-    """What a screen reader finds in the main window: (class, text) of each child window."""
-    out = subprocess.run(["wine", os.environ["SOTNELOV_WINDOW_TEXTS"], 'Игра "Сотнелов"',
-                          *arguments], capture_output=True, text=True, check=True).stdout
+def window_texts(*arguments, title='Игра "Сотнелов"'):
+    """What a screen reader finds in a window: (class, text) of each child window."""
+    out = subprocess.run(["wine", os.environ["SOTNELOV_WINDOW_TEXTS"], title, *arguments],
+                         capture_output=True, text=True, check=True).stdout
     return [tuple(line.split("\t", 1)) for line in out.splitlines()]
 
 
-def start(exe, cwd):
+def start(exe, cwd, *arguments):
     """Starts the game in that working folder; returns the process and the layout's place."""
-    game = subprocess.Popen(["wine", exe], cwd=cwd, stdout=subprocess.DEVNULL,
+    game = subprocess.Popen(["wine", exe, *arguments], cwd=cwd, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     window = wait_for_window('Игра "Сотнелов"')
-    # The window maps before it is maximised and painted: wait until its page has settled.
+    # The window maps before it is maximised and painted: wait until its page has settled, the
+    # same in two looks a moment apart.
     began = time.time()
-    layout = Layout()
-    while layout.at(608, 100) != TEAL and time.time() < began + 15:
-        time.sleep(0.2)
-        layout = Layout()
+    layout, previous = Layout(), None
+    while time.time() < began + 15 and (
+            layout.at(608, 100) != TEAL or previous is None
+            or previous.client_top != layout.client_top):
+        time.sleep(0.3)
+        layout, previous = Layout(), layout
     print(f"the page settled {time.time() - began:.1f} s after the window came")
     subprocess.run(["xdotool", "windowfocus", window], check=True)
     print(f"client area from y = {layout.client_top}, layout from y = {layout.top}")
@@ -229,11 +234,161 @@ def portable_zip(archive, work):
             game.kill()
 
 
+def drive_c():
+    return os.path.join(os.environ["WINEPREFIX"], "drive_c")
+
+
+def unix_path(windows_path):
+    return subprocess.run(["winepath", "-u", windows_path], capture_output=True, text=True,
+                          check=True).stdout.strip()
+
+
+def link_target_and_folder(path):
+    """The target and working folder of a Windows shortcut (.lnk) file."""
+    data = open(path, "rb").read()
+    flags = int.from_bytes(data[20:24], "little")
+    at = 76
+    if flags & 0x1:  # a target ID list
+        at += 2 + int.from_bytes(data[at:at + 2], "little")
+    target = ""
+    if flags & 0x2:  # link info, with the target's local path
+        info = data[at:at + int.from_bytes(data[at:at + 4], "little")]
+        base = int.from_bytes(info[16:20], "little")
+        target = info[base:info.index(b"\0", base)].decode("latin-1")
+        at += len(info)
+    strings = {}
+    for bit, name in [(0x4, "name"), (0x8, "relative"), (0x10, "folder"), (0x20, "arguments"),
+                      (0x40, "icon")]:
+        if flags & bit:
+            count = int.from_bytes(data[at:at + 2], "little")
+            # Some writers count the closing NUL as well.
+            strings[name] = data[at + 2:at + 2 + 2 * count].decode("utf-16-le").rstrip("\0")
+            at += 2 + 2 * count
+    return target, strings.get("folder", "")
+
+
+def uninstall_entries():
+    """The names in the system's list of installed programs."""
+    exported = os.path.join(os.environ["WINEPREFIX"], "uninstall.reg")
+    subprocess.run(["wine", "reg", "export",
+                    r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall", exported,
+                    "/y"], check=True, capture_output=True)
+    with open(exported, encoding="utf-16") as text:
+        return [line.split("=", 1)[1].strip('"') for line in text.read().splitlines()
+                if line.startswith('"DisplayName"=')]
+
+
+def msi_table(msi, table):
+    out = subprocess.run(["msiinfo", "export", msi, table], capture_output=True, text=True,
+                         check=True).stdout
+    return [line.split("\t") for line in out.splitlines()[3:]]
+
+
+def installed_game(msi, work):
+    """Installs silently, plays a question as the Start menu's shortcut starts the game, and
+    removes it silently."""
+    properties = dict((row[0], row[1]) for row in msi_table(msi, "Property"))
+    print(f"product {properties['ProductName']} {properties['ProductVersion']} by "
+          f"{properties['Manufacturer']}, icon {properties['ARPPRODUCTICON']}")
+    assert properties["ProductName"] == "Сотнелов" and properties["ALLUSERS"] == "1"
+    assert [row[0] for row in msi_table(msi, "Icon")] == [properties["ARPPRODUCTICON"]]
+    files = {row[2].split("|")[-1]: int(row[3]) for row in msi_table(msi, "File")}
+    print(f"files in the tables: {files}")
+
+    subprocess.run(["wine", "msiexec", "/i", msi, "/qn"], check=True)
+    folder = os.path.join(drive_c(), "Program Files", "Sotnelov")
+    installed = sorted(os.path.relpath(os.path.join(root, name), folder)
+                       for root, _, names in os.walk(folder) for name in names)
+    print(f"installed: {installed}")
+    in_folder = {name: f"wav/{name}" if name.upper().endswith(".WAV") else name for name in files}
+    expected = sorted(in_folder.values())
+    assert installed == expected, f"installed {installed}, not {expected}"
+    for name, size in files.items():
+        assert os.path.getsize(os.path.join(folder, in_folder[name])) == size, f"{name} size"
+    assert "Сотнелов" in uninstall_entries()
+
+    links = [os.path.join(root, name) for root, _, names in os.walk(drive_c())
+             for name in names if name == "Сотнелов.lnk"]
+    print(f"shortcuts: {[os.path.relpath(link, drive_c()) for link in links]}")
+    assert len(links) == 1
+    target, working = link_target_and_folder(links[0])
+    print(f"the shortcut starts {target!r} in {working!r}")
+    assert target.lower() == r"c:\program files\sotnelov\sotnelov.exe"
+    assert working.lower().rstrip("\\") == r"c:\program files\sotnelov"
+    game, layout = start(target, unix_path(working))
+    try:
+        pick_set_1(layout)
+        answer_question_1(layout)
+        close(game)
+    finally:
+        if game.poll() is None:
+            game.kill()
+
+    subprocess.run(["wine", "msiexec", "/x", msi, "/qn"], check=True)
+    left = [os.path.relpath(os.path.join(root, name), drive_c())
+            for root, folders, names in os.walk(drive_c()) for name in names + folders
+            if "sotnelov" in name.lower() or "сотнелов" in name.lower()]
+    print(f"left after removal: {left}")
+    assert not left and not os.path.exists(folder)
+    assert "Сотнелов" not in uninstall_entries()
+
+
+def folder_given(exe, run, work):
+    """The game given a folder of sets with no sounds, then one of its set files, from a
+    working folder of other sets; then a folder without sets, which it refuses."""
+    home = os.path.join(work, "home")
+    shutil.copytree(run, home)
+    given = os.path.join(work, "Наборы Пети")
+    os.makedirs(given)
+    os.makedirs(os.path.join(work, "empty"))
+    # Set 1 of the run folder wants c first; this one wants a.
+    with open(os.path.join(given, "1.TXT"), "w", encoding="utf-8", newline="\r\n") as sets:
+        sets.write("Первый?\n1\nда\nнет\nнет\nнет\nВторой?\n2\nнет\nда\nнет\nнет\n")
+    for argument in [given, os.path.join(given, "1.TXT")]:
+        game, layout = start(exe, home, unix_to_windows(argument))
+        try:
+            pick_set_1(layout)
+            key("1")
+            wait_for_window("Confirm")
+            time.sleep(0.5)
+            key("Return")
+            time.sleep(4.5)
+            layout.expect(f"rung 2 after the right answer of {argument}", *RUNG_2, HIGHLIGHT)
+            close(game)
+        finally:
+            if game.poll() is None:
+                game.kill()
+
+    game = subprocess.Popen(["wine", exe, unix_to_windows(os.path.join(work, "empty"))],
+                            cwd=home, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        box = wait_for_window("Sotnelov")
+        texts = window_texts(title="Sotnelov")
+        print(f"the error box says {texts}")
+        assert any("нет наборов вопросов" in text for _, text in texts)
+        assert not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Игра"],
+                                  capture_output=True).stdout
+        subprocess.run(["xdotool", "windowfocus", box], check=True)
+        key("Return")
+        game.wait(timeout=15)
+        print(f"refused with status {game.returncode}")
+        assert game.returncode == 1
+    finally:
+        if game.poll() is None:
+            game.kill()
+
+
+def unix_to_windows(path):
+    return subprocess.run(["winepath", "-w", path], capture_output=True, text=True,
+                          check=True).stdout.strip()
+
+
 def main(what, *arguments):
     work = tempfile.mkdtemp()
     try:
         paths = [os.path.abspath(argument) for argument in arguments]
-        {"game": whole_game, "zip": portable_zip}[what](*paths, work)
+        {"game": whole_game, "zip": portable_zip, "msi": installed_game,
+         "folder": folder_given}[what](*paths, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
