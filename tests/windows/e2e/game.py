@@ -306,6 +306,8 @@ def installed_game(msi, work):
     for name, size in files.items():
         assert os.path.getsize(os.path.join(folder, in_folder[name])) == size, f"{name} size"
     assert "Сотнелов" in uninstall_entries()
+    assert subprocess.run(["wine", "reg", "query", r"HKLM\Software\Sotnelov"],
+                          capture_output=True).returncode == 0
 
     links = [os.path.join(root, name) for root, _, names in os.walk(drive_c())
              for name in names if name == "Сотнелов.lnk"]
@@ -331,6 +333,10 @@ def installed_game(msi, work):
     print(f"left after removal: {left}")
     assert not left and not os.path.exists(folder)
     assert "Сотнелов" not in uninstall_entries()
+    key_left = subprocess.run(["wine", "reg", "query", r"HKLM\Software\Sotnelov"],
+                              capture_output=True).returncode == 0
+    print(f"HKLM\\Software\\Sotnelov left: {key_left}")
+    assert not key_left
 
 
 def folder_given(exe, run, work):
