@@ -192,9 +192,11 @@ def whole_game(exe, run, work):
                 samples.write(sound.readframes(sound.getnframes()))
         loud = loud_seconds(raw)
         print(f"sound heard for {heard:.2f} s; the WAV is loud for {loud:.2f} s")
-        # Wine's PulseAudio driver drops a few hundredths here and there on a busy machine, even
-        # with a second queued ahead; the player's own tests check every sample with a fake output.
-        assert heard >= 0.75 * loud, f"the sound did not play: {heard:.2f} s heard"
+        # Wine's PulseAudio driver (or the recorder) drops a few tenths here and there, even on an
+        # idle machine: 1.40 to 1.90 s of the 1.89 s were heard in runs of the same build. Half
+        # of it is still four times the 0.3 s beep that stands in for a missing file; the
+        # player's own tests check every sample with a fake output.
+        assert heard >= 0.5 * loud, f"the sound did not play: {heard:.2f} s heard"
 
         window_texts("press", "b: семь")  # as a screen reader presses an answer
         wait_for_window("Confirm")
