@@ -1,6 +1,7 @@
 #include "core/DataFolder.h"
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -45,13 +46,18 @@ bool IsSetFileName(const std::string& name) {
 }
 
 TPlayFolder FolderOf(const std::string& argument) {
-  const fs::path path = fs::u8path(argument);
+  fs::path path;
+  try {
+    path = fs::u8path(argument);
+  } catch (const std::exception&) {  // bytes that name no path on this system
+    return {{}, "«" + argument + "» не найден: " + kWhatToGive};
+  }
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (status.type() == fs::file_type::not_found) {
     return {{}, "«" + argument + "» не найден: " + kWhatToGive};
   }
-  if (error) return {{}, "«" + argument + "» не открыть: " + error.message()};
+  if (error) return {{}, "Не удалось открыть «" + argument + "»: " + error.message()};
   if (fs::is_directory(status)) {
     if (!FolderHoldsASet(argument)) {
       return {
