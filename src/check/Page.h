@@ -6,3 +6,7 @@ struct TPageSize {
   int Width, Height;
 };
 TPageSize LayoutPage();
+
+// Makes Form1, the game's main window, as it fills the checker's screen when maximised, with
+// its clock stopped: the pictures show a game just begun at their question.
+void MakeGameWindow();

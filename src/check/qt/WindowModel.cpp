@@ -10,7 +10,6 @@
 #include <iostream>
 
 #include "check/Page.h"
-#include "main/ClockThread.h"
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/Application.h"
@@ -39,13 +38,7 @@ struct TWindowModel::TState {
 };
 
 TWindowModel::TWindowModel() : state_(std::make_unique<TState>()) {
-  Form1 = new TForm1();
-  // The pictures show a game just begun at that question; no clock ticks in them.
-  StopClock();
-  // The window as it fills the screen when maximised.
-  Form1->WindowState = wsNormal;
-  Form1->ClientWidth = Screen->Width;
-  Form1->ClientHeight = Screen->Height;
+  MakeGameWindow();
   state_->Metrics = std::make_unique<QFontMetrics>(Form1->LabelAnswerA->font());
 }
 

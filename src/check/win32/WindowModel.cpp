@@ -7,7 +7,6 @@
 
 #include "check/Page.h"
 #include "core/FileAccess.h"
-#include "main/ClockThread.h"
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/Application.h"
@@ -80,19 +79,13 @@ std::string WritePng(const std::string& path, int width, int height,
 
 // The window as the screen shows it, cropped to this size, as 24-bit BGR rows.
 std::vector<BYTE> PictureOf(TForm& form, int width, int height, UINT& stride) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
   stride = (static_cast<UINT>(width) * 3 + 3) & ~3u;
   std::vector<BYTE> rows;
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  HBITMAP canvas = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   ReleaseDC(nullptr, screen);
+  void* bits = nullptr;
+  HBITMAP canvas = TopDownBitmap(width, height, 24, &bits);
   if (canvas && bits) {
     HGDIOBJ old = SelectObject(dc, canvas);
     form.PaintInto(dc, width, height);
@@ -121,13 +114,7 @@ struct TWindowModel::TState {
 };
 
 TWindowModel::TWindowModel() : state_(std::make_unique<TState>()) {
-  Form1 = new TForm1();
-  // The pictures show a game just begun at that question; no clock ticks in them.
-  StopClock();
-  // The window as it fills the screen when maximised.
-  Form1->WindowState = wsNormal;
-  Form1->ClientWidth = Screen->Width;
-  Form1->ClientHeight = Screen->Height;
+  MakeGameWindow();
   state_->Gauge = CreateCompatibleDC(nullptr);
   // The answers' font as their label draws it.
   state_->FontBefore = SelectObject(state_->Gauge, FontHandle(Form1->LabelAnswerA->Font));

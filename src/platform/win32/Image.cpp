@@ -32,15 +32,8 @@ HBITMAP BitmapFromPpm(std::string_view bytes, int& width, int& height) {
   ++at;  // the one blank before the samples
   const std::size_t samples = static_cast<std::size_t>(width) * height * 3;
   if (width <= 0 || height <= 0 || maximum != 255 || bytes.size() - at < samples) return nullptr;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP bitmap = TopDownBitmap(width, height, 24, &bits);
   if (!bitmap) return nullptr;
   const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
   auto* rows = static_cast<unsigned char*>(bits);

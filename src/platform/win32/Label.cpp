@@ -155,14 +155,8 @@ TInkBox TLabel::InkBounds(const std::string& caption) const {
   const int side = std::max<int>(room, layout.right - layout.left);
   const int width = Width + 2 * side;
   const int height = std::max<int>(Height, layout.bottom) + 2 * room;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  HBITMAP canvas = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP canvas = TopDownBitmap(width, height, 32, &bits);
   TInkBox ink;
   if (canvas && bits) {
     HGDIOBJ oldCanvas = SelectObject(dc, canvas);

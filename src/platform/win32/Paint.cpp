@@ -38,3 +38,15 @@ HFONT FontHandle(const TFont& font) {
   fonts.emplace(key, handle);
   return handle;
 }
+
+HBITMAP TopDownBitmap(int width, int height, WORD bitsPerPixel, void** bits) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // a negative height puts the first row at the top
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = bitsPerPixel;
+  info.bmiHeader.biCompression = BI_RGB;
+  *bits = nullptr;
+  return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}

@@ -17,6 +17,10 @@ COLORREF ToColorRef(TColor color);
 // The font as GDI draws it; kept until the program ends, so that a handle never dangles.
 HFONT FontHandle(const TFont& font);
 
+// A device-independent bitmap for GDI to paint into, its rows from the top, of 24 or 32 bits a
+// pixel, which lie at `bits`. Null where the system cannot make it.
+HBITMAP TopDownBitmap(int width, int height, WORD bitsPerPixel, void** bits);
+
 // The program's message handling, shared by the main loop, modal windows and ProcessMessages:
 // drops what must be dropped, lets forms take their keys, then dispatches.
 void HandleMessage(MSG& message);

@@ -171,6 +171,18 @@ def close(game):
     assert game.returncode == 0
 
 
+def play_question_1(exe, cwd):
+    """Starts the game, answers question 1 of set 1 and closes it."""
+    game, layout = start(exe, cwd)
+    try:
+        pick_set_1(layout)
+        answer_question_1(layout)
+        close(game)
+    finally:
+        if game.poll() is None:
+            game.kill()
+
+
 def whole_game(exe, run, work):
     for name in os.listdir(run):
         source = os.path.join(run, name)
@@ -226,14 +238,7 @@ def portable_zip(archive, work):
     names = sorted(os.listdir(os.path.join(folder, "sotnelov")))
     print(f"unzipped: {names}")
     assert "ПРОЧТИ.txt" in names and "LICENSE.txt" in names and "wav" in names
-    game, layout = start(os.path.join(folder, "sotnelov", "sotnelov.exe"), work)
-    try:
-        pick_set_1(layout)
-        answer_question_1(layout)
-        close(game)
-    finally:
-        if game.poll() is None:
-            game.kill()
+    play_question_1(os.path.join(folder, "sotnelov", "sotnelov.exe"), work)
 
 
 def drive_c():
@@ -319,14 +324,7 @@ def installed_game(msi, work):
     print(f"the shortcut starts {target!r} in {working!r}")
     assert target.lower() == r"c:\program files\sotnelov\sotnelov.exe"
     assert working.lower().rstrip("\\") == r"c:\program files\sotnelov"
-    game, layout = start(target, unix_path(working))
-    try:
-        pick_set_1(layout)
-        answer_question_1(layout)
-        close(game)
-    finally:
-        if game.poll() is None:
-            game.kill()
+    play_question_1(target, unix_path(working))
 
     subprocess.run(["wine", "msiexec", "/x", msi, "/qn"], check=True)
     left = [os.path.relpath(os.path.join(root, name), drive_c())
