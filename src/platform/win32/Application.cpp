@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "core/FileAccess.h"
 #include "platform/Form.h"
 #include "platform/Toolkit.h"
 
@@ -14,18 +15,6 @@ TScreen* Screen = nullptr;
 namespace {
 
 TScreen TheScreen;
-
-std::string ProgramPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      return Utf8(path);
-    }
-    path.resize(path.size() * 2);
-  }
-}
 
 void ReadScreen() {
   TheScreen.Width = GetSystemMetrics(SM_CXSCREEN);
