@@ -3,6 +3,7 @@
 #include "Unit3/Unit3.h"
 #include "core/DataFolder.h"
 #include "core/FileAccess.h"
+#include "core/SafeStart.h"
 #include "main/main.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -34,6 +35,7 @@ bool EnterPlayFolder(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  StartSafely();
   TApplication application(argc, argv);
   if (!EnterPlayFolder(argc, argv)) return 1;
   Application->CreateForm(Form1);

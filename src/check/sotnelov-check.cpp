@@ -14,6 +14,7 @@
 #include "check/WindowModel.h"
 #include "core/FileAccess.h"
 #include "core/InOutError.h"
+#include "core/SafeStart.h"
 #include "core/SetFile.h"
 #include "platform/Application.h"
 
@@ -136,6 +137,7 @@ int Check(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  StartSafely();
   TConsole console;
   const int status = Check(argc, argv);
   console.Finish();

@@ -60,6 +60,19 @@ TEST_F(WindowsFiles, SetInACyrillicFolderLoads) {
   EXPECT_TRUE(FolderHoldsASet(folder));
 }
 
+// Sets deep in a pupil's folders: nothing of the game's own cuts a path at MAX_PATH (260), and
+// the manifest lets a Windows with long paths switched on open them.
+TEST_F(WindowsFiles, SetPastMaxPathLoads) {
+  std::string folder = CyrillicFolder();
+  while (fs::u8path(folder).wstring().size() < 300) folder += "\\Папка с наборами";
+  fs::create_directories(fs::u8path(folder));
+  std::ofstream(fs::u8path(folder + "\\1.txt"), std::ios::binary) << kSet;
+  EXPECT_TRUE(FolderHoldsASet(folder));
+  TQuestionStore store;
+  LoadQuestionSet(store, 1, folder);
+  EXPECT_EQ(store.AnswersB[1], "Москва");
+}
+
 // However the player writes the folder, "/" or "\" or both, doubled or at the end, the set is
 // found. Windows reads a "\\?\" path only with "\" (Wine takes "/" there too), which is why the
 // loader's paths get "\".

@@ -108,10 +108,12 @@ std::string SystemErrorWords(int error) {
 }
 
 TFileSource::TFileSource(const std::string& path) {
-  // Others may go on reading and writing the file, as on Linux.
+  // Others may go on reading and writing the file, as on Linux. Should the path name a named
+  // pipe, its server may learn who opened it, but never act as them.
   const HANDLE file =
       CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                  OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
   if (file == INVALID_HANDLE_VALUE) ThrowLastError();
   // Only a file on a disk has an end; a console, a pipe or a device is no set file. A folder
   // does not even open, as it would need FILE_FLAG_BACKUP_SEMANTICS.

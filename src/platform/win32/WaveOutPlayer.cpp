@@ -3,6 +3,8 @@
 #include <mmreg.h>
 #include <mmsystem.h>
 
+#include "WinmmCalls.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -97,10 +99,12 @@ std::unique_ptr<TWaveFile> TWaveFile::Open(const std::string& path) {
   const std::wstring wide = path.find('\0') == std::string::npos ? Widen(path) : std::wstring();
   if (wide.empty()) return nullptr;
   // A folder does not open without FILE_FLAG_BACKUP_SEMANTICS; another program may be writing the
-  // file, and may delete or rename it while it plays.
-  const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  // file, and may delete or rename it while it plays. A named pipe's server may learn who opened
+  // it, but never act as them.
+  const HANDLE handle = CreateFileW(
+      wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION,
+      nullptr);
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
   std::unique_ptr<TWaveFile> sound(new TWaveFile(handle));
   // No console, pipe or port: reading one could wait for ever.
@@ -184,6 +188,11 @@ class TWaveOutDevice final : public TWaveOut {
 
   bool Open(const TPcmFormat& format) override {
     Close();
+    winmm_ = WinmmCalls();
+    if (winmm_ == nullptr) {
+      Say("no sound: the system has no winmm.dll", 0);
+      return false;
+    }
     played_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     if (played_ == nullptr) return false;
     WAVEFORMATEXTENSIBLE wave{};
@@ -214,8 +223,8 @@ class TWaveOutDevice final : public TWaveOut {
       wave.dwChannelMask = kSpeakers[format.Channels];
       std::memcpy(&wave.SubFormat, kSubtypePcm, sizeof kSubtypePcm);
     }
-    const MMRESULT result = waveOutOpen(&wave_, WAVE_MAPPER, &wave.Format,
-                                        reinterpret_cast<DWORD_PTR>(played_), 0, CALLBACK_EVENT);
+    const MMRESULT result = winmm_->Open(&wave_, WAVE_MAPPER, &wave.Format,
+                                         reinterpret_cast<DWORD_PTR>(played_), 0, CALLBACK_EVENT);
     if (result != MMSYSERR_NOERROR) {
       Say("no sound: waveOutOpen failed", result);
       wave_ = nullptr;
@@ -237,11 +246,11 @@ class TWaveOutDevice final : public TWaveOut {
     free->Header = WAVEHDR{};
     free->Header.lpData = free->Bytes.data();
     free->Header.dwBufferLength = static_cast<DWORD>(size);
-    if (waveOutPrepareHeader(wave_, &free->Header, sizeof free->Header) != MMSYSERR_NOERROR) {
+    if (winmm_->PrepareHeader(wave_, &free->Header, sizeof free->Header) != MMSYSERR_NOERROR) {
       return false;
     }
     free->Prepared = true;
-    const MMRESULT result = waveOutWrite(wave_, &free->Header, sizeof free->Header);
+    const MMRESULT result = winmm_->Write(wave_, &free->Header, sizeof free->Header);
     if (result != MMSYSERR_NOERROR) {
       Say("sound cut short: waveOutWrite failed", result);
       return false;
@@ -259,15 +268,15 @@ class TWaveOutDevice final : public TWaveOut {
   }
 
   void Reset() override {
-    if (wave_ != nullptr) waveOutReset(wave_);
+    if (wave_ != nullptr) winmm_->Reset(wave_);
   }
 
   void Close() override {
     if (wave_ == nullptr) return;
     // Hands back whatever is still queued, so that its memory may go.
-    waveOutReset(wave_);
+    winmm_->Reset(wave_);
     for (TBuffer& buffer : buffers_) Unprepare(buffer);
-    waveOutClose(wave_);
+    winmm_->Close(wave_);
     wave_ = nullptr;
     CloseHandle(played_);
     played_ = nullptr;
@@ -295,7 +304,7 @@ class TWaveOutDevice final : public TWaveOut {
   }
 
   void Unprepare(TBuffer& buffer) {
-    if (buffer.Prepared) waveOutUnprepareHeader(wave_, &buffer.Header, sizeof buffer.Header);
+    if (buffer.Prepared) winmm_->UnprepareHeader(wave_, &buffer.Header, sizeof buffer.Header);
     buffer.Prepared = false;
     buffer.Queued = false;
   }
@@ -307,6 +316,7 @@ class TWaveOutDevice final : public TWaveOut {
     return WaitForMultipleObjects(2, events, FALSE, kStalledMs) == WAIT_OBJECT_0 + 1;
   }
 
+  const TWinmmCalls* winmm_ = nullptr;
   HWAVEOUT wave_ = nullptr;
   HANDLE played_ = nullptr;
   std::array<TBuffer, kBlocksAhead> buffers_;

@@ -184,9 +184,15 @@ def play_question_1(exe, cwd):
 
 
 def whole_game(exe, run, work):
+    """The game played from a folder that also holds a planted winmm.dll, with Wine preferring a
+    DLL found beside the program as Windows does for one that is no KnownDLL: the sound must come
+    from the system's winmm.dll, and the planted one never run."""
     for name in os.listdir(run):
         source = os.path.join(run, name)
         (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, os.path.join(work, name))
+    exe = shutil.copy(exe, work)
+    shutil.copy(os.environ["SOTNELOV_PLANTED_DLL"], os.path.join(work, "winmm.dll"))
+    os.environ["WINEDLLOVERRIDES"] = os.environ.get("WINEDLLOVERRIDES", "") + ";winmm=n,b"
     game, layout = start(exe, work)
     try:
         pick_set_1(layout)
@@ -209,6 +215,9 @@ def whole_game(exe, run, work):
         # of it is still four times the 0.3 s beep that stands in for a missing file; the
         # player's own tests check every sample with a fake output.
         assert heard >= 0.5 * loud, f"the sound did not play: {heard:.2f} s heard"
+        planted = os.path.exists(os.path.join(work, "planted-dll-ran"))
+        print(f"the planted winmm.dll ran: {planted}")
+        assert not planted, "sotnelov.exe ran the winmm.dll planted beside it"
 
         window_texts("press", "b: семь")  # as a screen reader presses an answer
         wait_for_window("Confirm")

@@ -1,12 +1,15 @@
 // What the windows show, read back from their pixels.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "WinTest.h"
 #include "main/ClockThread.h"
 #include "main/main.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
 
@@ -76,6 +79,29 @@ TEST_F(Painting, TheWindowIsTheDesktopsTeal) {
   canvas_->Color = clNavy;
   Application->ProcessMessages();
   EXPECT_EQ(ColorName(TShot(canvas_->Handle()).At(200, 150)), ColorName(RGB(0, 0, 128)));
+}
+
+// The title picture, built in as a bitmap that Windows reads itself, shows the pixels of the
+// picture it was made from.
+TEST_F(Painting, TitlePictureShowsItsOwnPixels) {
+  std::ifstream file(SOTNELOV_TITLE_PPM, std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, maximum = 0;
+  file >> magic >> width >> height >> maximum;
+  file.get();
+  const std::string samples{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_EQ(magic, "P6");
+  ASSERT_EQ(samples.size(), static_cast<std::size_t>(width) * height * 3);
+  auto* image = canvas_->Add<TImage>(0, 0, width, height);
+  image->LoadPicture("title.ppm");
+  const TShot shot = Show();
+  for (const POINT at : {POINT{0, 0}, POINT{width - 1, 0}, POINT{width / 2, height / 2},
+                         POINT{width / 4, height / 3}, POINT{width - 1, height - 1}}) {
+    const auto* rgb =
+        reinterpret_cast<const unsigned char*>(samples.data()) + (at.y * width + at.x) * 3;
+    EXPECT_EQ(ColorName(shot.At(at.x, at.y)), ColorName(RGB(rgb[0], rgb[1], rgb[2])))
+        << at.x << ", " << at.y;
+  }
 }
 
 struct TFrameCase {
