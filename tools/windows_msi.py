@@ -11,6 +11,11 @@ database gets code page 1251 afterwards and those strings are written again, as 
 gives them, and so are the SHORT|long names that wixl writes without their short half. A Russian
 text in the source that this script does not know where to put stops the build, rather than
 leaving a hole in the installer.
+
+wixl also ignores MajorUpgrade's AllowSameVersionUpgrades: its upgrade row finds only versions
+below this one, so a rebuild of the same version, which gets a new product code, would install
+beside the old build and leave two entries in the list of programs. The row is written again
+to include this version itself; the row that refuses a downgrade stays as wixl writes it.
 """
 import os
 import shutil
@@ -35,6 +40,9 @@ PLACES = {
     "MajorUpgrade": {"DowngradeErrorMessage": ("LaunchCondition", "Description", "Condition",
                                                "NOT WIX_DOWNGRADE_DETECTED")},
 }
+# The Upgrade row of MajorUpgrade: msidbUpgradeAttributesMigrateFeatures (1), as wixl writes it,
+# and msidbUpgradeAttributesVersionMaxInclusive (512), so that the same version is replaced too.
+UPGRADE_ATTRIBUTES = 1 | 512
 # The summary's texts keep their letters: wixl writes them in the package's SummaryCodepage.
 SUMMARY = {"Package"}
 # Attributes that name files to read while building, which no table keeps.
@@ -66,6 +74,30 @@ def russian_texts(wxs):
             yield table, column, key_column, key or element.get("Id"), value
 
 
+def exported(msi, table):
+    return subprocess.run(["msiinfo", "export", msi, table], check=True, capture_output=True,
+                          text=True).stdout
+
+
+def upgrade_rows(msi):
+    """The Upgrade table's rows, as (UpgradeCode, VersionMin, VersionMax, Language, Attributes,
+    Remove, ActionProperty)."""
+    return sorted(tuple(line.split("\t")) for line in exported(msi, "Upgrade").splitlines()[3:])
+
+
+def same_version_upgrade(msi, version):
+    """The queries that let the product replace any earlier build of its own version, and the
+    upgrade code."""
+    rows = [row for row in upgrade_rows(msi) if row[6] == "WIX_UPGRADE_DETECTED"]
+    if len(rows) != 1 or rows[0][1:6] != ("", version, "", "1", ""):
+        sys.exit(f"windows_msi.py: wixl wrote the upgrade row as {rows}, not as this script "
+                 "expects")
+    code = rows[0][0]
+    return ["DELETE FROM `Upgrade` WHERE `ActionProperty`='WIX_UPGRADE_DETECTED'",
+            f"INSERT INTO `Upgrade` (`UpgradeCode`, `VersionMax`, `Attributes`, `ActionProperty`) "
+            f"VALUES ('{code}', '{version}', {UPGRADE_ATTRIBUTES}, 'WIX_UPGRADE_DETECTED')"], code
+
+
 def main(msi, wxs, stage, version, icon):
     with tempfile.TemporaryDirectory() as work:
         # wixl reads the files relative to the source's folder and takes no absolute paths.
@@ -79,16 +111,23 @@ def main(msi, wxs, stage, version, icon):
         with open(code_page, "w") as idt:
             idt.write(f"\n\n{CODE_PAGE}\t_ForceCodepage\n")
         command = ["msibuild", partial, "-i", code_page]
+        upgrade, code = same_version_upgrade(partial, version)
+        for query in upgrade:
+            command += ["-q", query]
         texts = list(russian_texts(wxs))
         for table, column, key_column, key, value in texts:
             command += ["-q", f"UPDATE `{table}` SET `{column}`='{value}' "
                               f"WHERE `{key_column}`='{key}'"]
         subprocess.run(command, check=True)
         for table, column, key_column, key, value in texts:
-            exported = subprocess.run(["msiinfo", "export", partial, table], check=True,
-                                      capture_output=True, text=True).stdout
-            if value not in exported:
+            if value not in exported(partial, table):
                 sys.exit(f"windows_msi.py: {table}.{column} of {key} is not «{value}»")
+        # Earlier builds up to this version itself are replaced; a later version refuses this one.
+        expected = [(code, "", version, "", str(UPGRADE_ATTRIBUTES), "", "WIX_UPGRADE_DETECTED"),
+                    (code, version, "", "", "2", "", "WIX_DOWNGRADE_DETECTED")]
+        if upgrade_rows(partial) != expected:
+            sys.exit(f"windows_msi.py: the Upgrade table is {upgrade_rows(partial)}, "
+                     f"not {expected}")
         shutil.copyfile(partial, msi + ".part")
     os.replace(msi + ".part", msi)
 

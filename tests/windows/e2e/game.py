@@ -2,7 +2,8 @@
 
    game.py game EXE RUN_DIR   a whole game in a copy of the run folder
    game.py zip ZIP            the portable zip, unzipped and started from another folder
-   game.py msi MSI            the installer: silently in, a question played, silently out
+   game.py msi MSI STAGE      the installer: silently in, a question played, a rebuild of the
+                              same version and an earlier version tried over it, silently out
    game.py folder EXE RUN_DIR the game given a folder of sets, a set file, and a bad path
 
 Start, pick set 1 by key, answer by keys and confirm: the right answer's frame flashes green, the
@@ -300,9 +301,24 @@ def msi_table(msi, table):
     return [line.split("\t") for line in out.splitlines()[3:]]
 
 
-def installed_game(msi, work):
-    """Installs silently, plays a question as the Start menu's shortcut starts the game, and
-    removes it silently."""
+def installed_files(folder):
+    return sorted(os.path.relpath(os.path.join(root, name), folder)
+                  for root, _, names in os.walk(folder) for name in names)
+
+
+def build_msi(stage, version, out):
+    """An installer built as the build builds it, from another staged folder or version."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+    subprocess.run([sys.executable, os.path.join(source, "tools", "windows_msi.py"), out,
+                    os.path.join(source, "packaging", "windows", "sotnelov.wxs"), stage, version,
+                    os.path.join(source, "packaging", "windows", "sotnelov.ico")], check=True)
+    return out
+
+
+def installed_game(msi, stage, work):
+    """Installs silently, plays a question as the Start menu's shortcut starts the game, installs
+    a rebuild of the same version over it and tries an earlier version, and removes it
+    silently."""
     properties = dict((row[0], row[1]) for row in msi_table(msi, "Property"))
     print(f"product {properties['ProductName']} {properties['ProductVersion']} by "
           f"{properties['Manufacturer']}, icon {properties['ARPPRODUCTICON']}")
@@ -313,8 +329,7 @@ def installed_game(msi, work):
 
     subprocess.run(["wine", "msiexec", "/i", msi, "/qn"], check=True)
     folder = os.path.join(drive_c(), "Program Files", "Sotnelov")
-    installed = sorted(os.path.relpath(os.path.join(root, name), folder)
-                       for root, _, names in os.walk(folder) for name in names)
+    installed = installed_files(folder)
     print(f"installed: {installed}")
     in_folder = {name: f"wav/{name}" if name.upper().endswith(".WAV") else name for name in files}
     expected = sorted(in_folder.values())
@@ -335,7 +350,37 @@ def installed_game(msi, work):
     assert working.lower().rstrip("\\") == r"c:\program files\sotnelov"
     play_question_1(target, unix_path(working))
 
-    subprocess.run(["wine", "msiexec", "/x", msi, "/qn"], check=True)
+    # A rebuild of the same version gets a product code of its own; installed over this build it
+    # replaces it, rather than standing beside it in the list of programs.
+    rebuilt_stage = os.path.join(work, "rebuilt")
+    shutil.copytree(stage, rebuilt_stage)
+    with open(os.path.join(rebuilt_stage, "ПРОЧТИ.txt"), "ab") as text:
+        text.write("Эта строка добавлена в пересобранный установщик.\r\n".encode("utf-8"))
+    with open(os.path.join(rebuilt_stage, "ПРОЧТИ.txt"), "rb") as text:
+        later_readme = text.read()
+    rebuilt = build_msi(rebuilt_stage, properties["ProductVersion"],
+                        os.path.join(work, "rebuilt.msi"))
+    rebuilt_code = dict((row[0], row[1]) for row in msi_table(rebuilt, "Property"))["ProductCode"]
+    print(f"product codes: {properties['ProductCode']} installed, {rebuilt_code} rebuilt")
+    assert rebuilt_code != properties["ProductCode"]
+    subprocess.run(["wine", "msiexec", "/i", rebuilt, "/qn"], check=True)
+    entries = uninstall_entries()
+    print(f"installed programs after the rebuild: {entries}")
+    assert entries.count("Сотнелов") == 1, entries
+    assert installed_files(folder) == expected
+    with open(os.path.join(folder, "ПРОЧТИ.txt"), "rb") as text:
+        assert text.read() == later_readme, "ПРОЧТИ.txt is not the rebuild's"
+
+    # An earlier version refuses to install over a later one and changes nothing.
+    older = build_msi(stage, "0.9.0", os.path.join(work, "older.msi"))
+    refused = subprocess.run(["wine", "msiexec", "/i", older, "/qn"]).returncode
+    entries = uninstall_entries()
+    print(f"the earlier version exits with {refused}; installed programs: {entries}")
+    assert refused != 0 and entries.count("Сотнелов") == 1
+    with open(os.path.join(folder, "ПРОЧТИ.txt"), "rb") as text:
+        assert text.read() == later_readme, "the earlier version changed ПРОЧТИ.txt"
+
+    subprocess.run(["wine", "msiexec", "/x", rebuilt, "/qn"], check=True)
     left = [os.path.relpath(os.path.join(root, name), drive_c())
             for root, folders, names in os.walk(drive_c()) for name in names + folders
             if "sotnelov" in name.lower() or "сотнелов" in name.lower()]

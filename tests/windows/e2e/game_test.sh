@@ -3,7 +3,8 @@
 # sink and its screen on a private Xvfb.
 #   game_test.sh game SOTNELOV_EXE RUN_DIR    a whole game
 #   game_test.sh zip ZIP                      a question from the unzipped portable game
-#   game_test.sh msi MSI                      the installer, in and out, with a question played
+#   game_test.sh msi MSI STAGE                the installer, in and out, with a question played,
+#                                             a rebuild from a copy of STAGE installed over it
 #   game_test.sh folder SOTNELOV_EXE RUN_DIR  the game given a folder of sets
 # Uses the Wine prefix in WINEPREFIX, or makes one for the run.
 set -euo pipefail
