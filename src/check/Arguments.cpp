@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "check/Shown.h"
 #include "core/PathCase.h"
 #include "core/SetFile.h"
 
@@ -120,7 +121,7 @@ TCheckRequest ReadArguments(const std::vector<std::string>& arguments) {
         return request;
       }
     } else if (options && argument.size() > 1 && argument[0] == '-') {
-      request.UsageError = "неизвестный ключ " + argument;
+      request.UsageError = "неизвестный ключ " + ShownName(argument);
       return request;
     } else {
       places.push_back(argument);
