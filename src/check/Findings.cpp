@@ -361,7 +361,8 @@ class TSetFindings {
         "файл, похоже, в кодировке " + name +
             ", а игра читает только Windows-1251 и UTF-8: вместо " +
             QuotedStart(CodePageToUtf8(page, bytes)) + " она покажет " + QuotedLine(trace_, bytes) +
-            "; перекодируйте его: iconv -f " + name + " -t WINDOWS-1251 ФАЙЛ > НОВЫЙ_ФАЙЛ");
+            "; перекодируйте его: sotnelov-check --fix ФАЙЛ или iconv -f " + name +
+            " -t WINDOWS-1251 ФАЙЛ > НОВЫЙ_ФАЙЛ");
   }
 
   // Lines in the other encoding: UTF-8 pasted into a Windows-1251 file, or the reverse.
