@@ -13,5 +13,9 @@ TCodePage GuessCodePage(const std::vector<std::string>& lines);
 
 const char* CodePageName(TCodePage page);
 
+// The bytes as the code page means them, every byte its own character: in KOI8-R and CP866 the
+// bytes that are no letters are lines and blocks for drawing frames, and a few signs.
+std::u32string CodePageText(TCodePage page, std::string_view bytes);
+
 // The bytes as the code page means them, in UTF-8; what is no letter or ASCII shows as "?".
 std::string CodePageToUtf8(TCodePage page, std::string_view bytes);

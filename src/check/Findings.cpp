@@ -361,7 +361,8 @@ class TSetFindings {
         "файл, похоже, в кодировке " + name +
             ", а игра читает только Windows-1251 и UTF-8: вместо " +
             QuotedStart(CodePageToUtf8(page, bytes)) + " она покажет " + QuotedLine(trace_, bytes) +
-            "; перекодируйте его: iconv -f " + name + " -t WINDOWS-1251 ФАЙЛ > НОВЫЙ_ФАЙЛ");
+            "; перекодируйте его: sotnelov-check --fix ФАЙЛ или iconv -f " + name +
+            " -t WINDOWS-1251 ФАЙЛ > НОВЫЙ_ФАЙЛ");
   }
 
   // Lines in the other encoding: UTF-8 pasted into a Windows-1251 file, or the reverse.
@@ -529,7 +530,7 @@ class TSetFindings {
           undefined
               ? "в тексте " + whose +
                     " байт 0x98, которому в Windows-1251 нет знака: игра покажет вместо него «�»"
-              : "знака «" + shown + "» (" + CodeOf(c) + ") в тексте " + whose +
+              : "знака " + Quoted(shown) + " (" + CodeOf(c) + ") в тексте " + whose +
                     " нет в шрифте игры: на экране вместо него будет пустой прямоугольник или "
                     "знак другого шрифта");
       return;
@@ -612,7 +613,7 @@ std::vector<TFinding> FindingsOfSet(const TLoadedSet& set, const TScreenGauge& g
 
 std::string FormatFinding(const std::string& file, const TFinding& finding) {
   static const char* const kSeverities[] = {"error", "warning", "note"};
-  std::string line = file + ":";
+  std::string line = ShownName(file) + ":";
   if (finding.Line > 0) line += std::to_string(finding.Line) + ":";
   return line + " " + kSeverities[static_cast<int>(finding.Severity)] + ": " + finding.Text;
 }

@@ -1,12 +1,12 @@
 #include "check/FixCommand.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "check/SetFix.h"
+#include "check/Shown.h"
+#include "core/FileAccess.h"
 
 namespace {
 
@@ -37,21 +37,20 @@ void FixSetFile(const TSetToCheck& set, TTally& tally) {
     return;
   }
   if (fix.Changes.empty()) {
-    std::cout << set.Name << ": исправлять нечего\n";
+    std::cout << ShownName(set.Name) << ": исправлять нечего\n";
     return;
   }
   for (const TFixChange& change : fix.Changes) {
-    std::cout << set.Name << ":" << (change.Line > 0 ? std::to_string(change.Line) + ":" : "")
+    std::cout << ShownName(set.Name) << ":"
+              << (change.Line > 0 ? std::to_string(change.Line) + ":" : "")
               << " исправлено: " << change.Text << '\n';
   }
   const std::string fixed = FixedPath(set.Path);
-  std::ofstream out(std::filesystem::u8path(fixed), std::ios::binary | std::ios::trunc);
-  out.write(fix.Bytes.data(), static_cast<std::streamsize>(fix.Bytes.size()));
-  out.close();
-  if (!out) {
-    tally.Report(set.Name, {0, TSeverity::Error,
-                            "не удалось записать " + fixed + ": " + std::strerror(errno)});
+  const std::string failure = SaveFileByRename(fixed, fix.Bytes);
+  if (!failure.empty()) {
+    tally.Report(set.Name,
+                 {0, TSeverity::Error, "не удалось записать " + ShownName(fixed) + ": " + failure});
     return;
   }
-  std::cout << set.Name << ": исправленная копия — " << fixed << '\n';
+  std::cout << ShownName(set.Name) << ": исправленная копия — " << ShownName(fixed) << '\n';
 }

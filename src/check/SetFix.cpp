@@ -20,6 +20,7 @@ namespace {
 constexpr char kCtrlZ = 26;
 constexpr int kRecordLines = 6;
 
+// Cp1251 is a line of 8-bit text: in Windows-1251, or in KOI8-R or CP866 where the file is.
 enum class TCodec { Ascii, Utf8, Cp1251 };
 enum class TEnd { None, CrLf, Lf, CrCrLf, Cr };
 
@@ -291,7 +292,11 @@ class TFixer {
     }
     mixed_ = utf8Lines > 0 && cp1251Lines > 0;
     const TCodePage page = GuessCodePage(eightBit);
-    if (page != TCodePage::Windows1251) {
+    // The page is named where the findings name it: where the 8-bit lines are most of the file.
+    // Fewer than the lines in UTF-8, they leave in doubt how they were written.
+    if (page != TCodePage::Windows1251 && cp1251Lines > utf8Lines) {
+      page_ = page;
+    } else if (page != TCodePage::Windows1251) {
       return Refuse(std::string("файл, похоже, записан в ") + CodePageName(page) +
                     ": игра такой кодировки не знает и покажет вместо букв чужие знаки; "
                     "сохраните его в Windows-1251 или UTF-8");
@@ -306,7 +311,12 @@ class TFixer {
     line_.End = raw.End;
     line_.Number = raw.Number;
     line_.Codec = utf16_ ? TCodec::Utf8 : Classify(raw.Bytes);
-    line_.Text = line_.Codec == TCodec::Cp1251 ? FromCp1251(raw.Bytes) : CodePoints(raw.Bytes);
+    if (line_.Codec != TCodec::Cp1251) {
+      line_.Text = CodePoints(raw.Bytes);
+    } else {
+      line_.Text =
+          page_ == TCodePage::Windows1251 ? FromCp1251(raw.Bytes) : CodePageText(page_, raw.Bytes);
+    }
     return true;
   }
 
@@ -466,6 +476,13 @@ class TFixer {
   // not read them as meant.
   std::string Build() {
     std::string why = NotInCp1251();
+    // A file read in another code page is put into Windows-1251 whole, or not at all.
+    if (!why.empty() && page_ != TCodePage::Windows1251) {
+      reason_ = std::string("файл записан в ") + CodePageName(page_) + ", и " + why +
+                ": перекодировать его без потерь нельзя; замените этот знак или сохраните файл в "
+                "UTF-8";
+      return "";
+    }
     TCodec out = why.empty() ? TCodec::Cp1251 : TCodec::Utf8;
     std::string bytes = Encoded(out);
     bool readAsUtf8 = false;
@@ -495,12 +512,15 @@ class TFixer {
     if (out == TCodec::Cp1251) {
       if (fromUtf8) {
         Add(0, 0, "перекодировано из " + from + " в Windows-1251");
-      } else if (bom_) {
-        Add(0, 0, "удалена метка порядка байтов UTF-8 (BOM) в начале файла");
+      } else {
+        if (page_ != TCodePage::Windows1251) {
+          Add(0, 0, std::string("перекодировано из ") + CodePageName(page_) + " в Windows-1251");
+        }
+        if (bom_) Add(0, 0, "удалена метка порядка байтов UTF-8 (BOM) в начале файла");
       }
     } else if (utf16_ || main_ == TCodec::Cp1251) {
       Add(0, 0,
-          "перекодировано из " + (utf16_ ? from : std::string("Windows-1251")) +
+          "перекодировано из " + (utf16_ ? from : std::string(InputName(TCodec::Cp1251))) +
               " в UTF-8, а не в Windows-1251: " + why);
     } else if (bom_) {
       Add(0, 0,
@@ -511,11 +531,11 @@ class TFixer {
       Add(0, 0, "оставлено в UTF-8, а не перекодировано в Windows-1251: " + why, true);
     }
     if (!mixed_) return;
-    const char* among = CodecName(main_);
+    const char* among = InputName(main_);
     for (const TLine& line : kept_) {
       if (line.Codec == TCodec::Ascii || line.Codec == main_) continue;
       Add(line.Number, 0,
-          std::string("строка была в ") + CodecName(line.Codec) + " среди " + among + ": " +
+          std::string("строка была в ") + InputName(line.Codec) + " среди " + among + ": " +
               (line.Codec == out ? std::string("прочитана как ") + CodecName(out)
                                  : "перекодирована"));
     }
@@ -559,6 +579,11 @@ class TFixer {
     }
   }
 
+  // The encoding a line of the file was read in.
+  const char* InputName(TCodec codec) const {
+    return codec == TCodec::Cp1251 ? CodePageName(page_) : CodecName(codec);
+  }
+
   TSetFix Fixed(std::string bytes) {
     TSetFix fix;
     if (std::all_of(items_.begin(), items_.end(), [](const TItem& item) { return item.Note; })) {
@@ -581,6 +606,7 @@ class TFixer {
   std::size_t bytesAfterCtrlZ_ = 0;
   int ctrlZLine_ = 0;
   TCodec main_ = TCodec::Ascii;
+  TCodePage page_ = TCodePage::Windows1251;  // of the 8-bit lines
   bool mixed_ = false;
 
   TLineCursor lines_{std::string_view()};

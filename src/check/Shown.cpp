@@ -32,9 +32,12 @@ std::string Named(char32_t c) {
     default:
       break;
   }
-  const bool invisible = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) ||
-                         (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
-                         (c >= 0x205F && c <= 0x206F) || c == 0xFEFF || c == 0x3000;
+  // Blanks, controls, and the marks that change the direction of what follows or join letters.
+  const bool invisible = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x34F ||
+                         c == 0x61C || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+                         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) ||
+                         c == 0xFEFF || c == 0x3000 || (c >= 0xFFF9 && c <= 0xFFFB) ||
+                         (c >= 0xE0000 && c <= 0xE007F);
   if (!invisible) return {};
   return "⟨" + CodeOf(c) + "⟩";
 }
@@ -127,6 +130,19 @@ std::u32string CodePoints(std::string_view utf8) {
 std::string Visible(std::string_view utf8) {
   const std::u32string points = CodePoints(utf8);
   return VisiblePoints(points, 0, points.size());
+}
+
+std::string ShownName(std::string_view utf8) {
+  std::string out;
+  for (const char32_t c : CodePoints(utf8)) {
+    const std::string name = Named(c);
+    if (name.empty()) {
+      AppendUtf8(out, c);
+    } else {
+      out += name;
+    }
+  }
+  return out;
 }
 
 std::string MixedWord(std::string_view utf8) {

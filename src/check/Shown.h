@@ -7,6 +7,11 @@
 // that the author knows what to remove.
 std::string Visible(std::string_view utf8);
 
+// A file's name or path, or a word of the command line, as the checker prints it: the characters
+// Visible names are named the same way, so that no name can turn a line around (U+202E), hide in
+// it or begin a line of its own. Its letters stay as they are.
+std::string ShownName(std::string_view utf8);
+
 // The first word that mixes Cyrillic and Latin letters, as Visible shows it; empty when none.
 std::string MixedWord(std::string_view utf8);
 

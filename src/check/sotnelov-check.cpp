@@ -10,6 +10,7 @@
 #include "check/FileText.h"
 #include "check/Findings.h"
 #include "check/FixCommand.h"
+#include "check/Shown.h"
 #include "check/Tally.h"
 #include "check/WindowModel.h"
 #include "core/FileAccess.h"
@@ -56,7 +57,8 @@ void CheckSet(const TSetToCheck& set, TCheckRun& run) {
   ++tally.Sets;
   for (const std::string& twin : set.Twins) {
     tally.Report(set.Name, {0, TSeverity::Warning,
-                            "рядом лежит «" + twin + "»: игра его не читает, она берёт этот файл"});
+                            "рядом лежит «" + ShownName(twin) +
+                                "»: игра его не читает, она берёт этот файл"});
   }
   TQuestionStore store;
   TSetTrace trace;
@@ -73,7 +75,7 @@ void CheckSet(const TSetToCheck& set, TCheckRun& run) {
   const TFileText text = ReadFileText(set.Path);
   TQuestionsMet* met = set.Folder >= 0 ? &run.Folders[set.Folder] : nullptr;
   const TLoadedSet loaded{text, trace, store, stoppedAtBadNumber};
-  const std::string place = std::filesystem::u8path(set.Name).filename().u8string();
+  const std::string place = ShownName(std::filesystem::u8path(set.Name).filename().u8string());
   for (const TFinding& finding : FindingsOfSet(loaded, run.Window, met, place)) {
     tally.Report(set.Name, finding);
   }
@@ -94,8 +96,9 @@ void CheckSet(const TSetToCheck& set, TCheckRun& run) {
         (folder.back() == '/' ? folder : folder + "/") + name + "-" + TwoDigits(i) + ".png";
     const std::string failure = run.Window.SaveQuestion(store, i, picture);
     if (!failure.empty()) {
-      tally.Report(set.Name, {0, TSeverity::Error,
-                              "не удалось записать картинку " + picture + ": " + failure});
+      tally.Report(set.Name,
+                   {0, TSeverity::Error,
+                    "не удалось записать картинку " + ShownName(picture) + ": " + failure});
       return;
     }
   }
@@ -116,8 +119,8 @@ int Check(int& argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::u8path(request.RenderFolder), error);
     if (error) {
-      std::cerr << "sotnelov-check: не удалось создать папку " << request.RenderFolder << ": "
-                << error.message() << "\n";
+      std::cerr << "sotnelov-check: не удалось создать папку " << ShownName(request.RenderFolder)
+                << ": " << error.message() << "\n";
       return 1;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the core asks of the file system where Linux and Windows answer differently. CMake builds
@@ -21,3 +22,9 @@ bool EnterFolder(const std::string& folder);
 
 // The system's words for one of its error numbers (an errno; a GetLastError() code on Windows).
 std::string SystemErrorWords(int error);
+
+// Puts the bytes at the path as a new file: writes them to a file of a name of its own in the same
+// folder, then renames that over the path. A link at the path is replaced, never written through;
+// a write that fails leaves what was at the path as it was, and no file of its own behind.
+// Returns "" or why it failed, in the system's words.
+std::string SaveFileByRename(const std::string& path, std::string_view bytes);

@@ -54,10 +54,11 @@ inline std::string GoodRecords(int first, int last) {
 }
 
 // UTF-8 text in another encoding ("KOI8-R", "CP866", "WINDOWS-1251", "UTF-16"), as an author's
-// editor saves it.
-inline std::string Recode(const char* encoding, const std::string& utf8) {
-  iconv_t convert = iconv_open((std::string(encoding) + "//TRANSLIT").c_str(), "UTF-8");
-  std::string in = utf8, out(utf8.size() * 4 + 4, '\0');
+// editor saves it; or text in the encoding `from` in that one.
+inline std::string Recode(const char* encoding, const std::string& text,
+                          const char* encodedIn = "UTF-8") {
+  iconv_t convert = iconv_open((std::string(encoding) + "//TRANSLIT").c_str(), encodedIn);
+  std::string in = text, out(text.size() * 4 + 4, '\0');
   char* from = in.data();
   char* to = out.data();
   std::size_t left = in.size(), room = out.size();

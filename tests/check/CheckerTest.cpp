@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -450,5 +451,130 @@ TEST_F(Checker, FixWritesACorrectedCopyBesideTheSet) {
   EXPECT_EQ(fixed.Status, 0);
   EXPECT_EQ(fixed.Lines.back(), "итог: наборов 1, ошибок 0, предупреждений 0, замечаний 3");
 }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A set with one blank line between questions: --fix has something to write.
+const std::string kFixable = GoodRecords(1, 3) + "\n" + GoodRecords(4, 15);
+
+// A link left where the copy or a picture goes is replaced by the new file; the file it led to,
+// which may be anything of the author's, stays as it was.
+TEST_F(Checker, ReplacesALinkWhereItSavesAndLeavesWhatItLedTo) {
+  Write("1.txt", kFixable);
+  ASSERT_EQ(mkdir((folder_ + "/plain").c_str(), 0700), 0);
+  Write("plain/1.txt", kFixable);
+  ASSERT_EQ(Run("--fix plain/1.txt").Status, 1);
+  ASSERT_EQ(mkdir((folder_ + "/pictures").c_str(), 0700), 0);
+  const struct {
+    const char* Arguments;
+    const char* Saved;
+  } kSaves[] = {{"--fix 1.txt", "1.fixed.txt"}, {"--render pictures 1.txt", "pictures/1-01.png"}};
+  for (const auto& save : kSaves) {
+    const std::string notes = "заметки учителя\n";
+    Write("notes.txt", notes);
+    const std::string saved = folder_ + "/" + save.Saved;
+    ASSERT_EQ(symlink((folder_ + "/notes.txt").c_str(), saved.c_str()), 0);
+    Run(save.Arguments);
+    EXPECT_EQ(ReadAll(folder_ + "/notes.txt"), notes) << save.Arguments;
+    struct stat st;
+    ASSERT_EQ(lstat(saved.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << save.Saved << " is still a link";
+  }
+  EXPECT_EQ(ReadAll(folder_ + "/1.fixed.txt"), ReadAll(folder_ + "/plain/1.fixed.txt"));
+  EXPECT_EQ(QImage(QString::fromStdString(folder_ + "/pictures/1-01.png")).size(), QSize(800, 600));
+}
+
+// A save that fails says why and loses nothing: the old copy stays, and no file of the
+// checker's own is left beside it.
+TEST_F(Checker, AFailedSaveSaysWhyKeepsTheOldCopyAndLeavesNoFileBehind) {
+  // Root writes into a read-only folder unless it gives up its power to override permissions.
+  const std::string asUser =
+      geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search" : "";
+  const struct {
+    const char* Name;
+    mode_t FolderMode;
+    std::string Environment;
+    std::string Reason;
+  } kFailures[] = {
+      {"ReadOnlyFolder", 0555, asUser, "Permission denied"},
+      // Writing stops at the first byte: the new file was made and must go again.
+      {"NoRoomToWrite", 0700, "trap '' XFSZ; ulimit -f 0;", "File too large"},
+  };
+  for (const auto& failure : kFailures) {
+    const std::string folder = std::string("sets-") + failure.Name;
+    ASSERT_EQ(mkdir((folder_ + "/" + folder).c_str(), 0700), 0);
+    Write(folder + "/1.txt", kFixable);
+    Write(folder + "/1.fixed.txt", "old copy");
+    ASSERT_EQ(chmod((folder_ + "/" + folder).c_str(), failure.FolderMode), 0);
+    const TRun run = Run("--fix " + folder + "/1.txt", "2>/dev/null", failure.Environment);
+    chmod((folder_ + "/" + folder).c_str(), 0700);
+    EXPECT_NE(std::find(run.Lines.begin(), run.Lines.end(),
+                        folder + "/1.txt: error: не удалось записать " + folder +
+                            "/1.fixed.txt: " + failure.Reason),
+              run.Lines.end())
+        << failure.Name;
+    EXPECT_EQ(ReadAll(folder_ + "/" + folder + "/1.fixed.txt"), "old copy") << failure.Name;
+    EXPECT_EQ(Entries(folder_ + "/" + folder), (std::vector<std::string>{"1.fixed.txt", "1.txt"}))
+        << failure.Name;
+  }
+}
+
+// Names and texts that hold direction marks or other invisible characters are printed with
+// those characters named, so that no line reads backwards or hides a part of itself.
+struct TInvisibleCase {
+  const char* Name;
+  std::string File;  // written with a fixable set where not empty
+  std::string Bytes;
+  std::string Arguments;
+  std::string Line;
+};
+
+std::ostream& operator<<(std::ostream& out, const TInvisibleCase& fixture) {
+  return out << fixture.Name;
+}
+
+class InvisibleCharacters : public Checker, public testing::WithParamInterface<TInvisibleCase> {};
+
+TEST_P(InvisibleCharacters, AreNamedWhereverTheCheckerPrintsThem) {
+  const TInvisibleCase& fixture = GetParam();
+  if (!fixture.File.empty()) Write(fixture.File, fixture.Bytes);
+  const TRun run = Run(fixture.Arguments, "2>&1");
+  EXPECT_NE(std::find(run.Lines.begin(), run.Lines.end(), fixture.Line), run.Lines.end());
+  for (const std::string& line : run.Lines) {
+    for (const char* raw : {"\u202E", "\u2066", "\u2069", "\u200F"}) {
+      EXPECT_EQ(line.find(raw), std::string::npos) << line;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, InvisibleCharacters,
+    testing::Values(
+        TInvisibleCase{"OverrideInAFileName", "set\u202Etxt.exe", kFixable,
+                       "--fix 'set\u202Etxt.exe'",
+                       "set⟨U+202E⟩txt.exe: исправленная копия — set⟨U+202E⟩txt.fixed.exe"},
+        TInvisibleCase{"OverrideInAFindingsFileName", "set\u202Etxt.exe", kFixable,
+                       "'set\u202Etxt.exe'", "set⟨U+202E⟩txt.exe:1: note: кодировка UTF-8"},
+        TInvisibleCase{
+            "IsolateInAMissingFilesName", "", "", "'\u2066x\u2069.txt'",
+            "⟨U+2066⟩x⟨U+2069⟩.txt: error: игра не сможет прочитать этот набор: «File not found»"},
+        TInvisibleCase{"OverrideInAnUnknownOption", "", "", "'--x\u202E'",
+                       "sotnelov-check: неизвестный ключ --x⟨U+202E⟩"},
+        TInvisibleCase{"MarkInASetsText", "set.txt",
+                       "Q?\n2 \u200Fb\nA\nB\nC\nD\n" + GoodRecords(2, 15), "set.txt",
+                       "set.txt:2: note: номер правильного ответа записан как «2 ⟨U+200F⟩b»; игра "
+                       "читает его как 2: правильный ответ b"}));
 
 }  // namespace

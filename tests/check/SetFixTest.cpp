@@ -189,6 +189,36 @@ const std::string kUtf8ToCp1251 = "перекодировано из UTF-8 в Wi
 const std::string kLfToCrlf = "концы строк LF заменены на CRLF";
 const std::string kBetween = "удалена пустая строка между вопросами";
 
+// The set as KOI8-R and CP866 can hold it: they have no «», no dash.
+TSet Plain(TSet set) {
+  const auto plain = [](std::string text) {
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"«", "\""}, {"»", "\""}, {"—", "-"}}) {
+      for (std::size_t at; (at = text.find(from)) != std::string::npos;)
+        text.replace(at, from.size(), to);
+    }
+    return text;
+  };
+  for (TRecord& record : set) {
+    record.Question = plain(record.Question);
+    for (std::string& answer : record.Answers) answer = plain(answer);
+  }
+  return set;
+}
+
+const TSet kPlain = Plain(kSet);
+const std::string kPlainClean = Cp1251(Crlf(Lines(kPlain)));
+
+// The lines in KOI8-R, but for those in UTF-8 from line `utf8From` to `utf8To`.
+std::string Koi8rBut(const TLines& lines, int utf8From, int utf8To) {
+  std::string out;
+  for (int line = 1; line <= static_cast<int>(lines.size()); ++line) {
+    const std::string text = lines[static_cast<std::size_t>(line - 1)] + "\r\n";
+    out += line >= utf8From && line <= utf8To ? text : EightBit(text, Koi8rByte);
+  }
+  return out;
+}
+
 // A whale no 8-bit code page has, in answer d of question 8 (line 48).
 const TSet kWithWhale = With(kSet, 8, 4, "Синий кит 🐋");
 const std::string kWhaleKept =
@@ -372,6 +402,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, "перекодировано из UTF-16LE в UTF-8, а не " + kWhaleKept}},
                  Crlf(Lines(kWithWhale)),
                  kWithWhale},
+        TFixCase{"Koi8r",
+                 EightBit(Crlf(Lines(kPlain)), Koi8rByte),
+                 {{0, "перекодировано из KOI8-R в Windows-1251"}},
+                 kPlainClean,
+                 kPlain},
+        TFixCase{"Cp866Lf",
+                 EightBit(Lf(Lines(kPlain)), Cp866Byte),
+                 {{0, "перекодировано из CP866 в Windows-1251"}, {0, kLfToCrlf}},
+                 kPlainClean,
+                 kPlain},
+        TFixCase{"Utf8LineInKoi8rFile",
+                 Koi8rBut(Lines(kPlain), 3, 3),
+                 {{0, "перекодировано из KOI8-R в Windows-1251"},
+                  {3, "строка была в UTF-8 среди KOI8-R: перекодирована"}},
+                 kPlainClean,
+                 kPlain},
         TFixCase{"Cp1251CopyWouldReadAsUtf8",
                  Lf(Lines(EnglishSet())),
                  {{0,
@@ -453,12 +499,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "этого лишнее, не угадать"},
         TRefusalCase{"Utf16WithoutMark", Utf16(Crlf(Lines(kSet)), true, false),
                      "строка 1: в ней байт NUL, какого в тексте не бывает: это не текстовый файл"},
-        TRefusalCase{"Koi8r", EightBit(Crlf(Lines(kSet)), Koi8rByte),
+        // The 8-bit lines are fewer than those in UTF-8: how they were written is in doubt.
+        TRefusalCase{"Koi8rLinesAmongMoreUtf8", Koi8rBut(Lines(kPlain), 13, 90),
                      "файл, похоже, записан в KOI8-R: игра такой кодировки не знает и покажет "
                      "вместо букв чужие знаки; сохраните его в Windows-1251 или UTF-8"},
-        TRefusalCase{"Cp866", EightBit(Crlf(Lines(kSet)), Cp866Byte),
-                     "файл, похоже, записан в CP866: игра такой кодировки не знает и покажет "
-                     "вместо букв чужие знаки; сохраните его в Windows-1251 или UTF-8"},
+        // A frame-drawing line of KOI8-R (0xA5) that Windows-1251 has no byte for.
+        TRefusalCase{"Koi8rWithAFrameLine",
+                     EightBit(Crlf(Lines(kPlain, 1, 7) + Slice(Record(8), 0, 5)), Koi8rByte) +
+                         EightBit("Синий кит ", Koi8rByte) + "\xA5\r\n" +
+                         EightBit(Crlf(Lines(kPlain, 9, 15)), Koi8rByte),
+                     "файл записан в KOI8-R, и в строке 48 знак «╔» (U+2554), которого в "
+                     "Windows-1251 нет: перекодировать его без потерь нельзя; замените этот знак "
+                     "или сохраните файл в UTF-8"},
+        TRefusalCase{"Cp866WithASquareRoot",
+                     EightBit(Crlf(Lines(kPlain, 1, 14)), Cp866Byte) +
+                         EightBit("Сколько сторон у шестиугольника? ", Cp866Byte) + "\xFB\r\n" +
+                         EightBit(Crlf(Slice(Record(15), 1, 5)), Cp866Byte),
+                     "файл записан в CP866, и в строке 85 знак «√» (U+221A), которого в "
+                     "Windows-1251 нет: перекодировать его без потерь нельзя; замените этот знак "
+                     "или сохраните файл в UTF-8"},
         TRefusalCase{"TooBig", kClean + std::string(kMaxFixBytes, ' '),
                      "файл слишком велик для набора: больше 4 МиБ, а 15 вопросов занимают много "
                      "меньше"}));

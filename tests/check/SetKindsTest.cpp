@@ -1,6 +1,9 @@
 // What the checker says about the sets authors really write: in Notepad's other encodings, saved
 // from Word, pasted from web pages, with a line lost or a line too many. Each fixture has one
 // cause; the finding must name the line that causes it.
+#include <fstream>
+#include <iterator>
+
 #include "CheckerRun.h"
 
 namespace {
@@ -85,16 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Recode("KOI8-R", Quiz(1, 15)),
                  {"set.txt:1: error: файл, похоже, в кодировке KOI8-R, а игра читает "
                   "только Windows-1251 и UTF-8: вместо «Столица России?» она покажет "
-                  "«уФПМЙГБ тПУУЙЙ?»; перекодируйте его: iconv -f KOI8-R -t WINDOWS-1251 "
-                  "ФАЙЛ > НОВЫЙ_ФАЙЛ",
+                  "«уФПМЙГБ тПУУЙЙ?»; перекодируйте его: sotnelov-check --fix ФАЙЛ или iconv "
+                  "-f KOI8-R -t WINDOWS-1251 ФАЙЛ > НОВЫЙ_ФАЙЛ",
                   kLf, kQuizSummary, "итог: наборов 1, ошибок 1, предупреждений 0, замечаний 2"},
                  1},
         TFixture{"Cp866",
                  Recode("CP866", Quiz(1, 15, "\r\n")),
                  {"set.txt:1: error: файл, похоже, в кодировке CP866, а игра читает "
                   "только Windows-1251 и UTF-8: вместо «Столица России?» она покажет "
-                  "«‘в®«Ёж⟨неразрывный пробел⟩ ђ®ббЁЁ?»; перекодируйте его: iconv -f "
-                  "CP866 -t WINDOWS-1251 ФАЙЛ > НОВЫЙ_ФАЙЛ",
+                  "«‘в®«Ёж⟨неразрывный пробел⟩ ђ®ббЁЁ?»; перекодируйте его: sotnelov-check "
+                  "--fix ФАЙЛ или iconv -f CP866 -t WINDOWS-1251 ФАЙЛ > НОВЫЙ_ФАЙЛ",
                   "set.txt:1: note: концы строк CRLF", kQuizSummary,
                   "итог: наборов 1, ошибок 1, предупреждений 0, замечаний 2"},
                  1},
@@ -438,5 +441,60 @@ INSTANTIATE_TEST_SUITE_P(
                   "итог: наборов 1, ошибок 0, предупреждений 2, замечаний 4"},
                  0}),
     [](const testing::TestParamInfo<TFixture>& info) { return info.param.Name; });
+
+// --fix converts a set in KOI8-R or CP866 to Windows-1251 as iconv does, and the copy then
+// checks clean; where the lines of UTF-8 outnumber the 8-bit ones it writes nothing.
+struct TRecodeCase {
+  const char* Name;
+  std::string Bytes;
+  std::string Copy;  // empty where no copy may be written
+  std::string Line;  // what --fix says
+};
+
+std::ostream& operator<<(std::ostream& out, const TRecodeCase& fixture) {
+  return out << fixture.Name;
+}
+
+class RecodedCopies : public Checker, public testing::WithParamInterface<TRecodeCase> {};
+
+TEST_P(RecodedCopies, AreWindows1251AndCheckClean) {
+  const TRecodeCase& fixture = GetParam();
+  Write("set.txt", fixture.Bytes);
+  const TRun run = Run("--fix set.txt");
+  EXPECT_NE(std::find(run.Lines.begin(), run.Lines.end(), fixture.Line), run.Lines.end());
+  std::ifstream in(folder_ + "/set.fixed.txt", std::ios::binary);
+  if (fixture.Copy.empty()) {
+    EXPECT_FALSE(in.is_open()) << "a copy was written";
+    return;
+  }
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), fixture.Copy);
+  const TRun copy = Run("set.fixed.txt");
+  EXPECT_EQ(copy.Status, 0);
+  EXPECT_EQ(copy.Lines,
+            (std::vector<std::string>{
+                "set.fixed.txt:1: note: кодировка Windows-1251",
+                "set.fixed.txt:1: note: концы строк CRLF",
+                "set.fixed.txt: note: в игре из этого набора вопросов: 15; правильные ответы: a — "
+                "4, b — 4, c — 4, d — 3; игру можно пройти до конца",
+                "итог: наборов 1, ошибок 0, предупреждений 0, замечаний 3"}));
+}
+
+// What iconv makes of the quiz in the code page, with CRLF line ends.
+std::string Windows1251From(const char* page) {
+  return Recode("WINDOWS-1251", Recode(page, Quiz(1, 15, "\r\n")), page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RecodedCopies,
+    testing::Values(
+        TRecodeCase{"Koi8R", Recode("KOI8-R", Quiz(1, 15, "\r\n")), Windows1251From("KOI8-R"),
+                    "set.txt: исправлено: перекодировано из KOI8-R в Windows-1251"},
+        TRecodeCase{"Cp866Lf", Recode("CP866", Quiz(1, 15)), Windows1251From("CP866"),
+                    "set.txt: исправлено: перекодировано из CP866 в Windows-1251"},
+        TRecodeCase{"Koi8RLinesAmongMoreUtf8", Recode("KOI8-R", Quiz(1, 2)) + Quiz(3, 15), "",
+                    "set.txt: error: копия не записана: файл, похоже, записан в KOI8-R: игра "
+                    "такой кодировки не знает и покажет вместо букв чужие знаки; сохраните его в "
+                    "Windows-1251 или UTF-8"}),
+    [](const testing::TestParamInfo<TRecodeCase>& info) { return info.param.Name; });
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "core/DataFolder.h"
@@ -177,6 +179,33 @@ TEST_F(WindowsFiles, ProgramPathAndWorkingFolderTakeUnicode) {
   EXPECT_EQ(error, 0);
   EXPECT_EQ(store.Questions[1], "Столица?");
   EXPECT_FALSE(EnterFolder(folder + "\\Нет"));
+}
+
+// A file saved by rename replaces the old one whole; where the rename fails (a folder of that
+// name, a folder that is missing) the old one stays and nothing of the save is left.
+TEST_F(WindowsFiles, SaveFileByRenameReplacesOrLeavesAllAsItWas) {
+  const std::string folder = CyrillicFolder();
+  const auto read = [](const std::string& path) {
+    std::ifstream in(fs::u8path(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto names = [&folder] {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(fs::u8path(folder))) {
+      found.push_back(entry.path().filename().u8string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  EXPECT_EQ(SaveFileByRename(folder + "\\1.fixed.txt", "первая"), "");
+  EXPECT_EQ(SaveFileByRename(folder + "/1.fixed.txt", kSet), "");
+  EXPECT_EQ(read(folder + "\\1.fixed.txt"), kSet);
+
+  fs::create_directory(fs::u8path(folder + "\\Картинка.png"));
+  EXPECT_NE(SaveFileByRename(folder + "\\Картинка.png", "png"), "");
+  EXPECT_NE(SaveFileByRename(folder + "\\Нет\\1.fixed.txt", "text"), "");
+  EXPECT_EQ(names(), (std::vector<std::string>{"1.fixed.txt", "Картинка.png"}));
+  EXPECT_EQ(read(folder + "\\1.fixed.txt"), kSet);
 }
 
 // ERROR_PATH_NOT_FOUND is 3, the number of "Invalid filename"; a missing folder on the way is

@@ -1,6 +1,7 @@
 #include "check/WindowModel.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <iostream>
 
 #include "check/Page.h"
+#include "core/FileAccess.h"
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/Application.h"
@@ -70,13 +72,13 @@ std::string TWindowModel::SaveQuestion(const TQuestionStore& store, int number,
   QuestionStore = store;
   BeginGame();
   while (QuestionNo < number) NextQuestion();
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    return file.errorString().toStdString();
-  }
   const TPageSize size = LayoutPage();
   const QRect page(0, 0, size.Width, size.Height);
-  QImageWriter writer(&file, "png");
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
   if (!writer.write(Form1->grab(page).toImage())) return writer.errorString().toStdString();
-  return {};
+  return SaveFileByRename(path,
+                          std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }

@@ -45,24 +45,41 @@ class TCom {
   T* p_ = nullptr;
 };
 
-// Writes rows of 24-bit BGR pixels, top row first, as a PNG file through the Windows Imaging
-// Component; returns why it could not, or "".
+// The bytes a stream in memory holds.
+std::string BytesOf(IStream* stream, HRESULT& result) {
+  STATSTG stat{};
+  HGLOBAL memory = nullptr;
+  if (FAILED(result = stream->Stat(&stat, STATFLAG_NONAME)) ||
+      FAILED(result = GetHGlobalFromStream(stream, &memory))) {
+    return {};
+  }
+  const auto* first = static_cast<const char*>(GlobalLock(memory));
+  if (!first) {
+    result = HRESULT_FROM_WIN32(GetLastError());
+    return {};
+  }
+  std::string bytes(first, static_cast<std::size_t>(stat.cbSize.QuadPart));
+  GlobalUnlock(memory);
+  return bytes;
+}
+
+// Encodes rows of 24-bit BGR pixels, top row first, as a PNG file through the Windows Imaging
+// Component and saves it; returns why it could not, or "".
 std::string WritePng(const std::string& path, int width, int height,
                      const std::vector<BYTE>& pixels, UINT stride) {
   TCom<IWICImagingFactory> factory;
   HRESULT result = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                     IID_IWICImagingFactory, reinterpret_cast<void**>(&factory));
   if (FAILED(result)) return FailureWords(result);
-  TCom<IWICStream> stream;
-  result = factory->CreateStream(&stream);
-  if (FAILED(result)) return FailureWords(result);
-  result = stream->InitializeFromFilename(Wide(path).c_str(), GENERIC_WRITE);
+  // Encoded in memory first: the file is then saved whole or not at all.
+  TCom<IStream> stream;
+  result = CreateStreamOnHGlobal(nullptr, TRUE, &stream);
   if (FAILED(result)) return FailureWords(result);
   TCom<IWICBitmapEncoder> encoder;
   TCom<IWICBitmapFrameEncode> frame;
   TCom<IPropertyBag2> options;
   WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
-  const bool written =
+  const bool encoded =
       SUCCEEDED(result = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)) &&
       SUCCEEDED(result = encoder->Initialize(stream.get(), WICBitmapEncoderNoCache)) &&
       SUCCEEDED(result = encoder->CreateNewFrame(&frame, &options)) &&
@@ -74,7 +91,10 @@ std::string WritePng(const std::string& path, int width, int height,
                                             static_cast<UINT>(pixels.size()),
                                             const_cast<BYTE*>(pixels.data()))) &&
       SUCCEEDED(result = frame->Commit()) && SUCCEEDED(result = encoder->Commit());
-  return written ? std::string() : FailureWords(result);
+  if (!encoded) return FailureWords(result);
+  const std::string png = BytesOf(stream.get(), result);
+  if (png.empty()) return FailureWords(FAILED(result) ? result : E_FAIL);
+  return SaveFileByRename(path, png);
 }
 
 // The window as the screen shows it, cropped to this size, as 24-bit BGR rows.

@@ -186,3 +186,41 @@ bool EnterFolder(const std::string& folder) {
   std::wstring wide;
   return Widen(folder, wide) && SetCurrentDirectoryW(wide.c_str());
 }
+
+std::string SaveFileByRename(const std::string& path, std::string_view bytes) {
+  std::wstring target;
+  if (!Widen(path, target) || target.empty()) return SystemErrorWords(ERROR_INVALID_NAME);
+  // Named for its target, so that a file left by a crash says whose it was.
+  const std::wstring base = target + L".";
+  std::wstring temporary;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
+    temporary =
+        base + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
+    file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD error = GetLastError();
+    if (file == INVALID_HANDLE_VALUE &&
+        ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) || attempt == 100)) {
+      return SystemErrorWords(static_cast<int>(error));
+    }
+  }
+  DWORD error = 0;
+  for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+    const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+    DWORD put = 0;
+    if (WriteFile(file, bytes.data() + done, asked, &put, nullptr)) {
+      done += put;
+    } else {
+      error = GetLastError();
+    }
+  }
+  if (!CloseHandle(file) && error == 0) error = GetLastError();
+  // Renaming over the path replaces a link there rather than the file it leads to.
+  if (error == 0 && !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    error = GetLastError();
+  }
+  if (error == 0) return {};
+  DeleteFileW(temporary.c_str());
+  return SystemErrorWords(static_cast<int>(error));
+}

@@ -3,12 +3,14 @@
    checker.py findings|output|pictures CHECK_EXE LINUX_CHECK RUN_DIR
 
 findings  every fixture set, a folder, --fix and the usage mistakes give the Windows checker the
-          lines and exit status of the Linux one; a text too long for its frame is found by both
+          lines and exit status of the Linux one; a text too long for its frame is found by both;
+          --fix replaces an old copy and a link of its name, never writing through the link
 output    redirected output is UTF-8 with LF line ends, and names in Cyrillic pass whole
 console   with a console window of its own (a set dropped onto it) it waits for a key before the
           window closes; started from cmd, which shares its console, it does not wait
 pictures  --render writes the game's window as PNG files at the page's size, at its layout's
-          colours, and says why a picture could not be written
+          colours, replaces a link where a picture goes, and says why a picture could not be
+          written
 """
 import os
 import re
@@ -150,6 +152,27 @@ def findings(checkers, scratch):
               for side in ("windows", "linux")]
     checkers.expect(copies[0] == copies[1], "--fix: the corrected copies differ")
 
+    # The copy replaces an old one, and a link of its name, which it never writes through. The
+    # link is made on the Unix side, where Wine follows it as Windows follows a symbolic link:
+    # Wine's cmd makes none with mklink.
+    folder = os.path.join(scratch, "fix-windows")
+    fixed, notes = os.path.join(folder, "1.fixed.txt"), os.path.join(folder, "notes.txt")
+    for old in ("file", "link"):
+        os.remove(fixed)
+        write(folder, "notes.txt", "заметки учителя")
+        if old == "link":
+            os.symlink("notes.txt", fixed)
+        else:
+            write(folder, "1.fixed.txt", "old copy")
+        checkers.windows(folder, "--fix", "1.txt")
+        checkers.expect(open(notes, encoding="utf-8").read() == "заметки учителя",
+                        f"--fix over an old {old}: wrote into notes.txt")
+        checkers.expect(not os.path.islink(fixed) and open(fixed, "rb").read() == copies[1],
+                        f"--fix over an old {old}: the copy is not in its place")
+        left = sorted(os.listdir(folder))
+        checkers.expect(left == ["1.fixed.txt", "1.txt", "notes.txt"],
+                        f"--fix over an old {old}: the folder holds {left}")
+
     for mistake in (["--bogus"], ["--render"], ["--screen", "100x100"], ["--screen=wide"]):
         checkers.same(" ".join(mistake), scratch, *mistake, streams=("out", "err"))
     checkers.same("--help", scratch, "--help")
@@ -263,6 +286,20 @@ def pictures(checkers, scratch):
     wide = os.path.join(scratch, "wide", "1-01.png")
     checkers.expect(status == 0 and os.path.exists(wide) and pixels(wide)[0] == (1440, 1080),
                     "a picture for 1920 x 1080 is not the 1440 x 1080 page")
+
+    # A link where a picture goes is replaced; the file it led to stays.
+    write(scratch, "keep.png", b"old picture")
+    os.makedirs(os.path.join(scratch, "linked"))
+    os.symlink(os.path.join("..", "keep.png"), os.path.join(scratch, "linked", "1-01.png"))
+    status, _, _ = checkers.windows(scratch, "--render", "linked", "1.txt")
+    linked = os.path.join(scratch, "linked", "1-01.png")
+    checkers.expect(open(os.path.join(scratch, "keep.png"), "rb").read() == b"old picture",
+                    "--render wrote through a link")
+    checkers.expect(status == 0 and not os.path.islink(linked) and pixels(linked)[0] == (800, 600),
+                    "--render did not put its picture in place of a link")
+    left = sorted(os.listdir(os.path.join(scratch, "linked")))
+    checkers.expect(left == [f"1-{i:02}.png" for i in range(1, 16)],
+                    f"--render left {left}")
 
     os.makedirs(os.path.join(scratch, "taken", "1-01.png"))
     status, out, _ = checkers.windows(scratch, "--render", "taken", "1.txt")
