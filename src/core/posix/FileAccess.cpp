@@ -179,8 +179,10 @@ std::string SaveFileByRename(const std::string& path, std::string_view bytes) {
   int error = 0;
   for (std::size_t done = 0; done < bytes.size() && error == 0;) {
     const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put >= 0) {
+    if (put > 0) {
       done += static_cast<std::size_t>(put);
+    } else if (put == 0) {
+      error = EIO;  // a file that takes nothing more would loop for ever
     } else if (errno != EINTR) {
       error = errno;
     }

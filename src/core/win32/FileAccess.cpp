@@ -209,10 +209,12 @@ std::string SaveFileByRename(const std::string& path, std::string_view bytes) {
   for (std::size_t done = 0; done < bytes.size() && error == 0;) {
     const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
     DWORD put = 0;
-    if (WriteFile(file, bytes.data() + done, asked, &put, nullptr)) {
-      done += put;
-    } else {
+    if (!WriteFile(file, bytes.data() + done, asked, &put, nullptr)) {
       error = GetLastError();
+    } else if (put == 0) {
+      error = ERROR_WRITE_FAULT;  // a file that takes nothing more would loop for ever
+    } else {
+      done += put;
     }
   }
   if (!CloseHandle(file) && error == 0) error = GetLastError();
