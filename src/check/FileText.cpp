@@ -108,6 +108,22 @@ TFileText ReadFileText(const std::string& path) {
   }
 }
 
+std::string ReadFileBytes(const std::string& path, std::size_t limit) {
+  try {
+    TFileSource file(path);
+    std::string bytes;
+    std::string block(64 * 1024, '\0');
+    while (bytes.size() < limit) {
+      const std::size_t got = file.Read(&block[0], std::min(block.size(), limit - bytes.size()));
+      if (got == 0) break;
+      bytes.append(block, 0, got);
+    }
+    return bytes;
+  } catch (const EInOutError&) {
+    return {};
+  }
+}
+
 const std::string& LineAt(const TFileText& text, int line) {
   static const std::string kNone;
   if (line < 1 || line > static_cast<int>(text.Lines.size())) return kNone;

@@ -22,6 +22,9 @@ constexpr std::size_t kLookBytes = 1 << 20;
 TFileText FileTextOf(std::string_view bytes);
 // The file's text as above; a file that cannot be read gives no lines (the loader reports why).
 TFileText ReadFileText(const std::string& path);
+// The file's first `limit` bytes at most, opened as the game opens a set (a file on a disk, never
+// a pipe or a device); empty where it cannot be read.
+std::string ReadFileBytes(const std::string& path, std::size_t limit);
 
 // The line with number `line` (from 1), or an empty one past the end.
 const std::string& LineAt(const TFileText& text, int line);

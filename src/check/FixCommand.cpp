@@ -1,9 +1,9 @@
 #include "check/FixCommand.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
+#include "check/FileText.h"
 #include "check/SetFix.h"
 #include "check/Shown.h"
 #include "core/FileAccess.h"
@@ -27,11 +27,7 @@ std::string FixedPath(const std::string& path) {
 }  // namespace
 
 void FixSetFile(const TSetToCheck& set, TTally& tally) {
-  std::ifstream in(std::filesystem::u8path(set.Path), std::ios::binary);
-  std::string bytes(kMaxFixBytes + 1, '\0');
-  in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  const TSetFix fix = FixSet(bytes);
+  const TSetFix fix = FixSet(ReadFileBytes(set.Path, kMaxFixBytes + 1));
   if (fix.Refused) {
     tally.Report(set.Name, {0, TSeverity::Error, "копия не записана: " + fix.Reason});
     return;

@@ -72,11 +72,24 @@ std::u32string FromCp1251(std::string_view bytes) {
   return out;
 }
 
-TCodec Classify(std::string_view bytes) {
+// Whether UTF-8 reads as a Russian set's text: letters, digits and common punctuation.
+bool LooksLikeSetText(std::string_view utf8) {
+  const std::u32string text = CodePoints(utf8);
+  return std::all_of(text.begin(), text.end(), [](char32_t c) {
+    return c < 0x80 || (c >= 0xA0 && c <= 0x24F) || (c >= 0x400 && c <= 0x4FF) ||
+           (c >= 0x2000 && c <= 0x206F) || c == 0x20AC || c == 0x2116 || c == 0x2122;
+  });
+}
+
+// A line of 8-bit text can happen to be valid UTF-8: in CP866, "сон" is E1 AE AD, which UTF-8
+// reads as U+1BAD. In a file of KOI8-R or CP866, such a line is taken as UTF-8 only where it
+// reads as a set's text.
+TCodec Classify(std::string_view bytes, TCodePage page = TCodePage::Windows1251) {
   if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; })) {
     return TCodec::Ascii;
   }
-  return IsValidUtf8(bytes) ? TCodec::Utf8 : TCodec::Cp1251;
+  if (!IsValidUtf8(bytes)) return TCodec::Cp1251;
+  return page == TCodePage::Windows1251 || LooksLikeSetText(bytes) ? TCodec::Utf8 : TCodec::Cp1251;
 }
 
 const char* CodecName(TCodec codec) {
@@ -276,24 +289,34 @@ class TFixer {
         return Refuse("строка " + std::to_string(raw.Number) +
                       ": в ней байт NUL, какого в тексте не бывает: это не текстовый файл");
       }
-      const TCodec codec = utf16_ ? TCodec::Utf8 : Classify(raw.Bytes);
-      if (codec == TCodec::Utf8) ++utf8Lines;
-      if (codec == TCodec::Cp1251) {
-        ++cp1251Lines;
-        eightBit.emplace_back(raw.Bytes);
-      }
       last = raw;
     }
     if (hasCtrlZ_) ctrlZLine_ = last.End == TEnd::None ? std::max(last.Number, 1) : last.Number + 1;
+    // Counted once as the findings count, then again in the code page the 8-bit lines are in.
+    auto count = [&](TCodePage page) {
+      eightBit.clear();
+      utf8Lines = cp1251Lines = 0;
+      TLineCursor again(text_);
+      while (again.Next(raw)) {
+        const TCodec codec = utf16_ ? TCodec::Utf8 : Classify(raw.Bytes, page);
+        if (codec == TCodec::Utf8) ++utf8Lines;
+        if (codec == TCodec::Cp1251) {
+          ++cp1251Lines;
+          eightBit.emplace_back(raw.Bytes);
+        }
+      }
+    };
+    count(TCodePage::Windows1251);
+    const TCodePage page = GuessCodePage(eightBit);
+    if (page != TCodePage::Windows1251) count(page);
     if (utf8Lines > cp1251Lines) {
       main_ = TCodec::Utf8;
     } else if (cp1251Lines > 0) {
       main_ = TCodec::Cp1251;
     }
     mixed_ = utf8Lines > 0 && cp1251Lines > 0;
-    const TCodePage page = GuessCodePage(eightBit);
-    // The page is named where the findings name it: where the 8-bit lines are most of the file.
-    // Fewer than the lines in UTF-8, they leave in doubt how they were written.
+    // The page is named where the 8-bit lines are most of the file. Fewer than the lines in
+    // UTF-8, they leave in doubt how they were written.
     if (page != TCodePage::Windows1251 && cp1251Lines > utf8Lines) {
       page_ = page;
     } else if (page != TCodePage::Windows1251) {
@@ -310,7 +333,7 @@ class TFixer {
     if (!have_) return false;
     line_.End = raw.End;
     line_.Number = raw.Number;
-    line_.Codec = utf16_ ? TCodec::Utf8 : Classify(raw.Bytes);
+    line_.Codec = utf16_ ? TCodec::Utf8 : Classify(raw.Bytes, page_);
     if (line_.Codec != TCodec::Cp1251) {
       line_.Text = CodePoints(raw.Bytes);
     } else {

@@ -209,6 +209,10 @@ TSet Plain(TSet set) {
 const TSet kPlain = Plain(kSet);
 const std::string kPlainClean = Cp1251(Crlf(Lines(kPlain)));
 
+// Answers of question 2 that CP866 writes as bytes which are also valid UTF-8.
+const TSet kCp866Words =
+    With(With(With(With(kPlain, 2, 1, "сон"), 2, 2, "сок"), 2, 3, "рак"), 2, 4, "тип");
+
 // The lines in KOI8-R, but for those in UTF-8 from line `utf8From` to `utf8To`.
 std::string Koi8rBut(const TLines& lines, int utf8From, int utf8To) {
   std::string out;
@@ -412,6 +416,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, "перекодировано из CP866 в Windows-1251"}, {0, kLfToCrlf}},
                  kPlainClean,
                  kPlain},
+        // Lowercase CP866 words that happen to be valid UTF-8 ("сон" is E1 AE AD, U+1BAD).
+        TFixCase{"Cp866WordsThatReadAsUtf8",
+                 EightBit(Crlf(Lines(kCp866Words)), Cp866Byte),
+                 {{0, "перекодировано из CP866 в Windows-1251"}},
+                 Cp1251(Crlf(Lines(kCp866Words))),
+                 kCp866Words},
         TFixCase{"Utf8LineInKoi8rFile",
                  Koi8rBut(Lines(kPlain), 3, 3),
                  {{0, "перекодировано из KOI8-R в Windows-1251"},

@@ -62,8 +62,8 @@ TEST_F(WindowsFiles, SetInACyrillicFolderLoads) {
   EXPECT_TRUE(FolderHoldsASet(folder));
 }
 
-// Sets deep in a pupil's folders: nothing of the game's own cuts a path at MAX_PATH (260), and
-// the manifest lets a Windows with long paths switched on open them.
+// Sets deep in a pupil's folders: nothing of the game's own cuts a path at MAX_PATH (260). (The
+// programs' manifest lets a Windows with long paths switched on open them; Wine has no such limit.)
 TEST_F(WindowsFiles, SetPastMaxPathLoads) {
   std::string folder = CyrillicFolder();
   while (fs::u8path(folder).wstring().size() < 300) folder += "\\Папка с наборами";

@@ -164,15 +164,14 @@ bool EnterFolder(const std::string& folder) {
 }
 
 std::string SaveFileByRename(const std::string& path, std::string_view bytes) {
-  // Hidden, and named for its target, so that a file left by a crash says whose it was.
+  // Hidden, and short whatever the target's name, which may already be as long as a name can be.
   const std::size_t slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
-    temporary = folder + "." + name + "." + std::to_string(::getpid()) + "-" +
-                std::to_string(attempt) + ".tmp";
+    temporary =
+        folder + ".sotnelov-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && (errno != EEXIST || attempt == 100)) return std::strerror(errno);
   }
@@ -187,6 +186,8 @@ std::string SaveFileByRename(const std::string& path, std::string_view bytes) {
       error = errno;
     }
   }
+  // On the disk before it takes the name, so that a power cut leaves the old file or the new one.
+  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error == 0) return {};

@@ -190,15 +190,16 @@ bool EnterFolder(const std::string& folder) {
 std::string SaveFileByRename(const std::string& path, std::string_view bytes) {
   std::wstring target;
   if (!Widen(path, target) || target.empty()) return SystemErrorWords(ERROR_INVALID_NAME);
-  // Named for its target, so that a file left by a crash says whose it was.
-  const std::wstring base = target + L".";
+  // Short whatever the target's name, which may already be as long as a name can be.
+  const std::wstring folder = target.substr(0, target.find_last_of(L"\\/") + 1);
   std::wstring temporary;
   HANDLE file = INVALID_HANDLE_VALUE;
   for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
-    temporary =
-        base + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
+    temporary = folder + L".sotnelov-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                std::to_wstring(attempt) + L".tmp";
     file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+                       FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION,
+                       nullptr);
     const DWORD error = GetLastError();
     if (file == INVALID_HANDLE_VALUE &&
         ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) || attempt == 100)) {
@@ -217,6 +218,8 @@ std::string SaveFileByRename(const std::string& path, std::string_view bytes) {
       done += put;
     }
   }
+  // On the disk before it takes the name, so that a power cut leaves the old file or the new one.
+  if (error == 0 && !FlushFileBuffers(file)) error = GetLastError();
   if (!CloseHandle(file) && error == 0) error = GetLastError();
   // Renaming over the path replaces a link there rather than the file it leads to.
   if (error == 0 && !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {

@@ -9,3 +9,14 @@ void StartSafely() {
   SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
   SetErrorMode(GetErrorMode() | SEM_FAILCRITICALERRORS);
 }
+
+namespace {
+
+// Constructors run before main: the stack protector's own asks the system's cryptography for its
+// canary, which loads crypto providers. This runs before any constructor of default priority, so
+// those too come from the system folder; each main still begins with StartSafely() for all to see.
+__attribute__((constructor(101))) void StartSafelyBeforeConstructors() {
+  StartSafely();
+}
+
+}  // namespace

@@ -190,7 +190,7 @@ class TWaveOutDevice final : public TWaveOut {
     Close();
     winmm_ = WinmmCalls();
     if (winmm_ == nullptr) {
-      Say("no sound: the system has no winmm.dll", 0);
+      Say("no sound: no winmm.dll with the waveOut calls in the system folder", 0);
       return false;
     }
     played_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);

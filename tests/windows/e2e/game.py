@@ -372,7 +372,10 @@ def installed_game(msi, stage, work):
         assert text.read() == later_readme, "ПРОЧТИ.txt is not the rebuild's"
 
     # An earlier version refuses to install over a later one and changes nothing.
-    older = build_msi(stage, "0.9.0", os.path.join(work, "older.msi"))
+    major, minor, patch = (int(part) for part in properties["ProductVersion"].split("."))
+    earlier = f"{major}.{minor}.{patch - 1}" if patch else f"{major}.{minor - 1}.99" if minor \
+        else f"{major - 1}.99.99"
+    older = build_msi(stage, earlier, os.path.join(work, "older.msi"))
     refused = subprocess.run(["wine", "msiexec", "/i", older, "/qn"]).returncode
     entries = uninstall_entries()
     print(f"the earlier version exits with {refused}; installed programs: {entries}")

@@ -14,3 +14,13 @@ function(sotnelov_discovered_tests_properties target)
   ENVIRONMENT \"${arg_ENVIRONMENT}\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
+
+# A test that every test of the build has a time limit of its own, read from what CTest itself
+# makes of the properties (ctest --show-only=json-v1), so that a test that hangs fails on its own
+# instead of holding the whole run.
+function(sotnelov_test_every_time_limit)
+  add_test(NAME tools.every_test_has_a_time_limit
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/time_limits_test.py ${CMAKE_CTEST_COMMAND}
+      ${PROJECT_BINARY_DIR})
+  set_tests_properties(tools.every_test_has_a_time_limit PROPERTIES TIMEOUT 60)
+endfunction()
