@@ -21,6 +21,8 @@ import time
 import wave
 import zipfile
 
+import programs
+
 TEAL, BLACK, GREEN, HIGHLIGHT = (0, 128, 128), (0, 0, 0), (0, 128, 0), (255, 192, 128)
 SCREEN_HEIGHT = 640
 
@@ -185,15 +187,14 @@ def play_question_1(exe, cwd):
 
 
 def whole_game(exe, run, work):
-    """The game played from a folder that also holds a planted winmm.dll, with Wine preferring a
-    DLL found beside the program as Windows does for one that is no KnownDLL: the sound must come
-    from the system's winmm.dll, and the planted one never run."""
+    """The game played from a folder that also holds planted DLLs (programs.PLANTED), with Wine
+    preferring a DLL found beside the program as Windows does for one that is no KnownDLL: the
+    sound must come from the system's winmm.dll, and no planted one ever run."""
     for name in os.listdir(run):
         source = os.path.join(run, name)
         (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, os.path.join(work, name))
     exe = shutil.copy(exe, work)
-    shutil.copy(os.environ["SOTNELOV_PLANTED_DLL"], os.path.join(work, "winmm.dll"))
-    os.environ["WINEDLLOVERRIDES"] = os.environ.get("WINEDLLOVERRIDES", "") + ";winmm=n,b"
+    programs.plant(work)
     game, layout = start(exe, work)
     try:
         pick_set_1(layout)
@@ -216,9 +217,9 @@ def whole_game(exe, run, work):
         # of it is still four times the 0.3 s beep that stands in for a missing file; the
         # player's own tests check every sample with a fake output.
         assert heard >= 0.5 * loud, f"the sound did not play: {heard:.2f} s heard"
-        planted = os.path.exists(os.path.join(work, "planted-dll-ran"))
-        print(f"the planted winmm.dll ran: {planted}")
-        assert not planted, "sotnelov.exe ran the winmm.dll planted beside it"
+        planted = programs.planted_ran(work)
+        print(f"a planted DLL ran: {planted}")
+        assert not planted, "sotnelov.exe ran a DLL planted beside it"
 
         window_texts("press", "b: семь")  # as a screen reader presses an answer
         wait_for_window("Confirm")

@@ -3,10 +3,11 @@
    programs.py SOTNELOV_EXE CHECK_EXE RUN_DIR
 
 Windows takes a DLL that is no KnownDLL from the program's own folder first, so a winmm.dll
-in a set pack or on a shared USB stick would run as whoever starts the game. Both programs
-import only KnownDLLs (and the common controls, which the manifest takes from the system's side
-by side store) and take winmm.dll from the system folder themselves. A planted winmm.dll beside
-each must never run, with Wine told to prefer a DLL found there as Windows does for one that is
+in a set pack or on a shared USB stick would run as whoever starts the game; Wine does the same
+for the DLLs its own system DLLs depend on. Both programs import only KnownDLLs the usual way,
+load the rest of the system's DLLs at their first call, after they have narrowed the search to
+the system folder, and take winmm.dll from there themselves. DLLs planted beside each under such
+names must never run, with Wine told to prefer a DLL found there as Windows does for one that is
 no KnownDLL; a program that imports winmm.dll the usual way runs it, which shows the planting
 works. Both are built with ASLR (high entropy) and DEP.
 """
@@ -16,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 # HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\KnownDLLs of Windows 10 and 11, less
 # the WOW64 and emulation ones; ntdll.dll is mapped by the kernel itself.
@@ -52,18 +54,56 @@ def imports_only_system_dlls(exe):
     assert ".reloc" in dump, "no relocations: ASLR cannot move the program"
 
 
-def run_beside_planted_dll(folder, program, *arguments):
-    """Runs the program from the folder that holds the planted winmm.dll; whether it ran."""
+# winmm.dll, which the game once imported, and DLLs that the system's own DLLs load for a program
+# with windows, which Wine looks for in the program's folder first too.
+PLANTED = ["winmm", "version", "uxtheme", "dwmapi", "imm32"]
+
+
+def plant(folder, names=PLANTED):
+    """Puts the planted DLL into the folder under each name, and tells Wine to prefer a DLL found
+    there as Windows does for one that is no KnownDLL."""
+    for name in names:
+        shutil.copy(os.environ["SOTNELOV_PLANTED_DLL"], os.path.join(folder, name + ".dll"))
+    os.environ["WINEDLLOVERRIDES"] = (os.environ.get("WINEDLLOVERRIDES", "") + ";"
+                                      + ",".join(names) + "=n,b")
+
+
+def planted_ran(folder):
     marker = os.path.join(folder, MARKER)
-    if os.path.exists(marker):
-        os.remove(marker)
-    environment = dict(os.environ)
-    environment["WINEDLLOVERRIDES"] = environment.get("WINEDLLOVERRIDES", "") + ";winmm=n,b"
-    result = subprocess.run(["wine", os.path.join(folder, program), *arguments], cwd=folder,
-                            env=environment, capture_output=True, timeout=90)
     ran = os.path.exists(marker)
+    if ran:
+        os.remove(marker)
+    return ran
+
+
+def run_beside_planted_dlls(folder, program, *arguments):
+    """Runs the program from the folder of the planted DLLs; whether one of them ran."""
+    result = subprocess.run(["wine", os.path.join(folder, program), *arguments], cwd=folder,
+                            capture_output=True, timeout=90)
+    ran = planted_ran(folder)
     print(f"{program} {' '.join(arguments)}: status {result.returncode}, planted DLL ran: {ran}")
     return result, ran
+
+
+def game_beside_planted_dlls(folder, game):
+    """Starts the game until its window is up, with its clock ticking, then ends it."""
+    process = subprocess.Popen(["wine", os.path.join(folder, game)], cwd=folder,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        for _ in range(200):
+            if subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Сотнелов"],
+                              capture_output=True).stdout:
+                break
+            time.sleep(0.1)
+        else:
+            raise AssertionError("the game's window never came")
+        time.sleep(2)
+    finally:
+        process.kill()
+        process.wait()
+    ran = planted_ran(folder)
+    print(f"{game}: its window came, planted DLL ran: {ran}")
+    return ran
 
 
 def main(game, checker, run):
@@ -72,21 +112,30 @@ def main(game, checker, run):
 
     folder = tempfile.mkdtemp()
     try:
-        for source in (game, checker, os.environ["SOTNELOV_PLANTED_CONTROL"]):
-            shutil.copy(source, folder)
-        shutil.copy(os.environ["SOTNELOV_PLANTED_DLL"], os.path.join(folder, "winmm.dll"))
-        shutil.copy(os.path.join(run, "1.txt"), folder)
-
-        _, ran = run_beside_planted_dll(folder, os.path.basename(
+        # The control beside winmm.dll alone: the other names, faked, would stop Wine's own
+        # start-up there, which takes them from the program's folder too.
+        control = os.path.join(folder, "control")
+        os.makedirs(control)
+        shutil.copy(os.environ["SOTNELOV_PLANTED_CONTROL"], control)
+        plant(control, ["winmm"])
+        _, ran = run_beside_planted_dlls(control, os.path.basename(
             os.environ["SOTNELOV_PLANTED_CONTROL"]))
         assert ran, "the planted winmm.dll did not run even where it is imported: no test"
 
+        for source in (game, checker):
+            shutil.copy(source, folder)
+        plant(folder)
+        shutil.copy(os.path.join(run, "1.txt"), folder)
+
         # The checker with all it does: sets read, text measured, pictures of the window drawn.
-        result, ran = run_beside_planted_dll(folder, os.path.basename(checker), "--render",
-                                             "pictures", "1.txt")
+        result, ran = run_beside_planted_dlls(folder, os.path.basename(checker), "--render",
+                                              "pictures", "1.txt")
         assert result.returncode in (0, 1), result.stderr.decode(errors="replace")
         assert os.listdir(os.path.join(folder, "pictures")), "the checker drew no pictures"
-        assert not ran, "sotnelov-check.exe ran the winmm.dll planted beside it"
+        assert not ran, "sotnelov-check.exe ran a DLL planted beside it"
+
+        assert not game_beside_planted_dlls(folder, os.path.basename(game)), \
+            "sotnelov.exe ran a DLL planted beside it"
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
