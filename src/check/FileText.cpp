@@ -35,17 +35,17 @@ std::string KindBySignature(std::string_view bytes) {
   return {};
 }
 
-// The source's first kLookBytes at most; `ended` tells whether they were all of it. The buffer
-// starts at the size the file claims and grows where that was too little.
-std::string ReadLooked(TByteSource& source, bool& ended) {
+// The source's first `limit` bytes at most; `ended` tells whether they were all of it. The
+// buffer starts at the size the file claims and grows where that was too little.
+std::string ReadLooked(TByteSource& source, bool& ended, std::size_t limit = kLookBytes) {
   const std::uint64_t claimed = source.Size() / 2 * 3 + 4;  // UTF-16 grows by half as UTF-8
-  std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(claimed, kLookBytes)), '\0');
+  std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(claimed, limit)), '\0');
   std::size_t got = 0;
   ended = false;
   for (;;) {
     if (got == bytes.size()) {
-      if (bytes.size() >= kLookBytes) break;
-      bytes.resize(std::min(kLookBytes, bytes.size() * 2));
+      if (bytes.size() >= limit) break;
+      bytes.resize(std::min(limit, bytes.size() * 2));
     }
     const std::size_t count = source.Read(&bytes[got], bytes.size() - got);
     if (count == 0) {
@@ -111,14 +111,8 @@ TFileText ReadFileText(const std::string& path) {
 std::string ReadFileBytes(const std::string& path, std::size_t limit) {
   try {
     TFileSource file(path);
-    std::string bytes;
-    std::string block(64 * 1024, '\0');
-    while (bytes.size() < limit) {
-      const std::size_t got = file.Read(&block[0], std::min(block.size(), limit - bytes.size()));
-      if (got == 0) break;
-      bytes.append(block, 0, got);
-    }
-    return bytes;
+    bool ended = false;
+    return ReadLooked(file, ended, limit);
   } catch (const EInOutError&) {
     return {};
   }
