@@ -122,6 +122,9 @@ class Checkers:
                 for line in ours:
                     if line not in theirs:
                         print("  Windows only:", line)
+                # What Wine or the program said besides, should the run itself have failed.
+                for line in win[2].decode("utf-8", "replace").splitlines():
+                    print("  Windows stderr:", line)
         self.expect(win[0] == unix[0], f"{what}: exit status {win[0]} on Windows, {unix[0]} on Linux")
         return win, unix
 
