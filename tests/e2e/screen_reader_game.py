@@ -1,8 +1,11 @@
 #!/usr/bin/python3
-"""Plays the real game by keys while Orca listens, and checks what Orca says at each step.
+"""Plays the real game while Orca listens, and checks what Orca says at each step: by keys, by
+quick keys, and through the accessibility action "Press" (as switch access, voice control and
+scripts press, leaving the focus where it was).
 
 Runs inside with_orca.sh (ORCA_LOG names Orca's debug log, where every phrase it speaks is a
-"SPEECH OUTPUT" line). Keys go in through xdotool.   screen_reader_game.py SOTNELOV WORK_DIR
+"SPEECH OUTPUT" line). Keys go in through xdotool, presses through AT-SPI.
+   screen_reader_game.py SOTNELOV WORK_DIR
 """
 import os
 import re
@@ -10,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from game_access import LETTERS, write_set
+from game_access import LETTERS, find, press, wait_for, window, write_set
 
 game_path, work = sys.argv[1], sys.argv[2]
 log_path = os.environ["ORCA_LOG"]
@@ -25,6 +28,8 @@ def question(word, i):
 
 write_set(work, 1, "Слух")
 write_set(work, 2, "Приз")
+write_set(work, 3, "Жест")
+write_set(work, 4, "Миг")
 
 spoken_seen = 0  # phrases already matched: each step looks only at what came after
 
@@ -92,6 +97,22 @@ def answer(key):
     keys("Confirm", "Return")
 
 
+def answer_quickly(key):
+    """The answer's key, then Enter as soon as the question is up: the reveal starts while Orca
+    is still busy with the question."""
+    focus(MAIN)
+    subprocess.run(["xdotool", "key", key], check=True, timeout=10)
+    window_id("Confirm")
+    subprocess.run(["xdotool", "key", "Return"], check=True, timeout=10)
+
+
+def press_in(title, role, name):
+    """Presses a control through its accessibility action, as switch access does."""
+    node = wait_for(f"{role} '{name}' in '{title}'",
+                    lambda: window(title) and find(window(title), role, name))
+    press(node)
+
+
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 game = subprocess.Popen([game_path], cwd=work, env=env)
 try:
@@ -153,6 +174,33 @@ try:
     hear("Забрать деньги push button")
     keys(MAIN, "space")
     hear("Поздравляем!!! Вы выиграли 100 рублей !!!")
+
+    print("a game pressed through the accessibility action, answered quickly:")
+    press_in(MAIN, "push button", "Начать Игру")
+    hear("Наборы вопросов 3, 4, 5, 6. Выберите набор клавишей")
+    press_in("Выбор вопросов", "label", "3")
+    hear(question("Жест", 1))
+    answer_quickly("1")
+    hear("Верно! Вы заработали 100 рублей. " + question("Жест", 2))
+    press_in(MAIN, "push button", "50 : 50")
+    hear("Остались ответы: ")
+    press_in(MAIN, "push button", "Помощь зала")
+    hear("Помощь зала dialog")
+    press_in("Помощь зала", "push button", "ОК")
+    hear("Помощь зала: a: ")
+    press_in(MAIN, "push button", "Звонок другу")
+    hear("Звонок другу: позвоните другу")
+    press_in(MAIN, "push button", "Забрать деньги")
+    hear("Поздравляем!!! Вы выиграли 100 рублей !!!")
+
+    print("a game lost by a quick answer:")
+    press_in(MAIN, "push button", "Начать Игру")
+    hear("Наборы вопросов 4, 5, 6. Выберите набор клавишей")
+    press_in("Выбор вопросов", "label", "4")
+    hear(question("Миг", 1))
+    answer_quickly("2")
+    hear("Неверно. Правильный ответ a: Миг 1a. "
+         "Вы проиграли !!! У вас осталась несгораемая сумма 0 рублей !!!", seconds=20)
     print("PASS")
 finally:
     game.kill()

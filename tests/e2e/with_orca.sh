@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs a command while the Orca screen reader listens, inside an X display and a D-Bus session
-# that the caller provides (with_xvfb.sh, dbus-run-session). Orca speaks through
-# speech-dispatcher's dummy output and writes every phrase to its debug log, whose path the
-# command gets as ORCA_LOG.
+# Runs a command while an Orca screen reader of its own listens, inside an X display and a D-Bus
+# session that the caller provides (with_xvfb.sh, dbus-run-session), with a home of its own: any
+# other Orca of the user goes on as it was. Orca speaks through speech-dispatcher's dummy output
+# and writes every phrase to its debug log, whose path the command gets as ORCA_LOG.
 #   with_orca.sh COMMAND...
 set -euo pipefail
 home=$(mktemp -d)
@@ -15,7 +15,7 @@ DefaultModule dummy
 CONF
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-orca --replace --debug-file="$ORCA_LOG" >/dev/null 2>&1 &
+/usr/bin/python3 "$(dirname "$0")/orca_listener.py" "$ORCA_LOG" >/dev/null 2>&1 &
 orca=$!
 cleanup() {
   kill "$orca" "$bus" 2>/dev/null || true

@@ -51,6 +51,18 @@ QAccessibleInterface* LabelAccessibility(const QString&, QObject* object) {
   return nullptr;
 }
 
+// A screen reader passes over a new name of the object that has the focus: Orca reads the name
+// back when the event's turn comes, finds it equal to what it now holds, and says nothing. A new
+// object that takes the focus it reads out whole, whether the press that renamed it came by keys,
+// by mouse or through its own "Press".
+void FocusAsNewObject(QWidget* widget) {
+  if (!QAccessible::isActive()) return;
+  QAccessible::deleteAccessibleInterface(
+      QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+  QAccessibleEvent focus(widget, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
+
 }  // namespace
 
 TLabel::TLabel(TForm* form) : QWidget(form), TControl(form) {
@@ -98,7 +110,10 @@ void TLabel::Sync() {
   setFocusPolicy(TabStop ? Qt::TabFocus : Qt::NoFocus);
   const QString name = QString::fromStdString(
       AccessibleName.Get().empty() ? WithoutAccessKeys(Caption.Get()) : AccessibleName.Get());
-  if (accessibleName() != name) setAccessibleName(name);
+  if (accessibleName() != name) {
+    setAccessibleName(name);
+    if (TabStop && hasFocus()) FocusAsNewObject(this);
+  }
   TControl::Sync();
 }
 
