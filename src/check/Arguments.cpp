@@ -27,23 +27,11 @@ std::string FileNameOf(const std::string& path) {
   return fs::u8path(path).filename().u8string();
 }
 
-bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
-  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 // The other names of the folder that differ from the used one only in letter case.
 std::vector<std::string> TwinsOf(const std::string& folder, const std::string& used) {
   const std::string name = FileNameOf(used);
-  std::vector<std::string> twins;
-  std::error_code error;
-  for (fs::directory_iterator entry(fs::u8path(folder), error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string other = entry->path().filename().u8string();
-    if (SameIgnoringAsciiCase(other, name) && other != name) twins.push_back(other);
-  }
-  std::sort(twins.begin(), twins.end());
+  std::vector<std::string> twins = NamesIgnoringCase(folder, name);
+  twins.erase(std::remove(twins.begin(), twins.end(), name), twins.end());
   return twins;
 }
 

@@ -35,12 +35,8 @@ const char* const kWhatToGive =
     "игре можно дать папку с наборами или один из её файлов 1.txt … 6.txt";
 
 bool IsSetFileName(const std::string& name) {
-  std::string lower = name;
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
   for (std::uint8_t n = 1; n <= 6; ++n) {
-    if (lower == SetFileName(n)) return true;
+    if (SameIgnoringLetterCase(name, SetFileName(n))) return true;
   }
   return false;
 }

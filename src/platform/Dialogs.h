@@ -16,7 +16,9 @@ int MessageDlg(const std::string& message, TMsgDlgType type, int buttons, int he
 // The title of a message dialog of this type ("Confirm" for a confirmation).
 const char* MessageDlgTitle(TMsgDlgType type);
 
-// The message as the error box shows it: a full stop is added after a letter or a digit.
+// The message as the error box shows it: a full stop is added where its last byte sorts after
+// the full stop, as a letter, a digit or a Cyrillic letter's does, and so do "?", ":" and ">"
+// ("Why?" shows as "Why?."); after a full stop, "!", ")" or a space none is added.
 std::string ErrorBoxText(const std::string& message);
 
 // The box an exception ends in: stop icon, OK, the application's title as caption.

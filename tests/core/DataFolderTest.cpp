@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "core/DataFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

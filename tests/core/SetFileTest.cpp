@@ -11,11 +11,11 @@
 #include <system_error>
 #include <vector>
 
-#include "TempFolder.h"
-#include "ThisSystem.h"
 #include "core/InOutError.h"
 #include "core/SetBytes.h"
 #include "core/SetFile.h"
+#include "support/TempFolder.h"
+#include "support/ThisSystem.h"
 
 namespace {
 

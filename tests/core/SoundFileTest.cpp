@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "platform/SoundFile.h"
+#include "support/TempFolder.h"
 
 namespace {
 

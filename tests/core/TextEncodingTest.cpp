@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ThisSystem.h"
 #include "core/TextEncoding.h"
+#include "support/ThisSystem.h"
 
 namespace {
 

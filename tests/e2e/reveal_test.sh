@@ -28,7 +28,12 @@ for _ in $(seq 40); do
   [ "$(pixel 300 363)" = "(0,128,0)" ] && { green=yes; break; }
   sleep 0.05
 done
-sleep 3.5
+# The reveal has ended when the ladder lights rung 2 (its prize label's fill, left of "200").
+next=no
+for _ in $(seq 200); do
+  [ "$(pixel 660 452)" = "(255,192,128)" ] && { next=yes; break; }
+  sleep 0.05
+done
 after=$(pixel 300 363)
-echo "green during the reveal: $green; afterwards: $after"
-[ "$green" = yes ] && [ "$after" = "(0,0,0)" ]
+echo "green during the reveal: $green; rung 2 lit: $next; frame a afterwards: $after"
+[ "$green" = yes ] && [ "$next" = yes ] && [ "$after" = "(0,0,0)" ]

@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <map>
 
 #include "GameWindow.h"
@@ -136,7 +137,18 @@ TEST_F(Answering, NoInTheConfirmationChangesNothing) {
 
 TEST_F(Answering, EmptyAnswerAsksNothing) {
   Form1->LabelAnswerA->Caption = "";
-  QTest::mouseClick(Form1->LabelAnswerA, Qt::LeftButton);  // a dialog would never close
+  bool asked = false;
+  QTimer watch;  // a question that came would be counted and answered No
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && IsMessageBox(modal) && modal->isVisible()) {
+      asked = true;
+      PressBoxButton(modal, "&No");
+    }
+  });
+  watch.start(5);
+  QTest::mouseClick(Form1->LabelAnswerA, Qt::LeftButton);
+  EXPECT_FALSE(asked);
   EXPECT_TRUE(timeline_.empty());
 }
 

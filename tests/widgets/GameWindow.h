@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "TempFolder.h"
 #include "platform/Colors.h"
+#include "support/TempFolder.h"
 
 class QMessageBox;
 

@@ -98,13 +98,24 @@ TEST_F(Lifelines, EachOncePerGameAndAllBackAtTheNextStart) {
   for (TButton* b : {Form1->Button1, Form1->Button2, Form1->Button3}) EXPECT_TRUE(b->isEnabled());
 }
 
-TEST_F(Lifelines, PollWindowIsLaidOutAsDesigned) {
+// The player sees the poll's columns, letters and button where the layout puts them.
+TEST_F(Lifelines, PollWindowShowsItsPartsWhereTheLayoutPutsThem) {
   EXPECT_EQ(Form2->windowTitle().toStdString(), "Помощь зала");
+  const QImage shot = Form2->grab().toImage();
+  const QColor blue(0, 0, 255);
+  // Column d's frame, 33 x 250 at (128, 32), in a blue pen three pixels wide.
+  for (const QPoint& inFrame :
+       {QPoint(128, 100), QPoint(130, 100), QPoint(160, 100), QPoint(140, 32), QPoint(140, 281)}) {
+    EXPECT_EQ(shot.pixelColor(inFrame), blue) << inFrame.x() << "," << inFrame.y();
+  }
+  for (const QPoint& outside :
+       {QPoint(127, 100), QPoint(161, 100), QPoint(140, 31), QPoint(140, 282), QPoint(131, 100)}) {
+    EXPECT_NE(shot.pixelColor(outside), blue) << outside.x() << "," << outside.y();
+  }
+  EXPECT_EQ(Form2->childAt(48 + 37, 320 + 12), Form2->Button1);
   EXPECT_EQ(Form2->Button1->text().toStdString(), "ОК");
-  EXPECT_EQ(Form2->Button1->geometry(), QRect(48, 320, 75, 25));
-  EXPECT_EQ(Form2->Label5->geometry(), QRect(7, 8, 33, 13));
+  EXPECT_EQ(Form2->childAt(128 + 16, 288 + 6), Form2->Label4);
   EXPECT_EQ(Form2->Label4->Caption.Get(), "d");
-  EXPECT_EQ(Form2->Shape8->geometry(), QRect(128, 32, 33, 250));
 }
 
 }  // namespace

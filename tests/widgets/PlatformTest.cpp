@@ -5,13 +5,15 @@
 
 namespace {
 
-TEST(Platform, ErrorBoxAddsAFullStopAfterALetterOrDigit) {
+TEST(Platform, ErrorBoxAddsAFullStopAfterACharacterThatSortsAfterIt) {
   const std::pair<const char*, const char*> cases[] = {{"File not found", "File not found."},
                                                        {"I/O error 9", "I/O error 9."},
                                                        {"Готово", "Готово."},
                                                        {"Done.", "Done."},
                                                        {"Why?", "Why?."},
                                                        {"Done!", "Done!"},
+                                                       {"(1)", "(1)"},
+                                                       {"Key:", "Key:."},
                                                        {"", ""}};
   for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorBoxText(message), shown);
 }

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "core/DataFolder.h"
 #include "core/FileAccess.h"
 #include "core/InOutError.h"
 #include "core/SetBytes.h"
 #include "core/SetFile.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "TempFolder.h"
 #include "core/SafeStart.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -12,7 +12,7 @@
 #include "platform/Application.h"
 
 // The back end's own: its fonts and text conversions, then windows.h.
-#include "WinApi.h"
+#include "platform/win32/WinApi.h"
 
 #include <objbase.h>
 #include <wincodec.h>

@@ -1,9 +1,7 @@
 // The file system as Linux (and any POSIX system) offers it.
 #include "core/FileAccess.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,18 +25,6 @@ namespace {
 bool Exists(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0;
-}
-
-// The entry of `folder` named like `name` in another letter case, or "" where there is none.
-std::string EntryIgnoringCase(const std::string& folder, const std::string& name) {
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (dir == nullptr) return {};
-  std::vector<std::string> matches;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (::strcasecmp(entry->d_name, name.c_str()) == 0) matches.emplace_back(entry->d_name);
-  }
-  ::closedir(dir);
-  return matches.empty() ? std::string() : *std::min_element(matches.begin(), matches.end());
 }
 
 }  // namespace
@@ -136,7 +122,11 @@ std::string ResolvePathIgnoringCase(const std::string& path) {
     if (name.empty()) continue;
     const std::string folder = resolved.empty() ? std::string() : resolved;
     const std::string exact = folder + name;
-    const std::string found = Exists(exact) ? name : EntryIgnoringCase(folder, name);
+    std::string found = name;
+    if (!Exists(exact)) {
+      const std::vector<std::string> twins = NamesIgnoringCase(folder, name);
+      found = twins.empty() ? std::string() : twins.front();
+    }
     if (found.empty()) return slashed;
     resolved = folder + found + (end < slashed.size() ? "/" : "");
   }

@@ -1,4 +1,4 @@
-#include "ThisSystem.h"
+#include "support/ThisSystem.h"
 
 #include <dirent.h>
 #include <iconv.h>

@@ -11,7 +11,7 @@
 #include "platform/Label.h"
 
 // Internal to the back end: its conversions of texts.
-#include "WinApi.h"
+#include "platform/win32/WinApi.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "main/main.h"
 
 // Internal to the back end: the fonts its controls draw with.
-#include "WinApi.h"
+#include "platform/win32/WinApi.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/Shape.h"
 
 // Internal to the back end: the fonts its labels draw with.
-#include "WinApi.h"
+#include "platform/win32/WinApi.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "SoundFixtures.h"
-#include "TempFolder.h"
-#include "WaveOutPlayer.h"
+#include "platform/win32/WaveOutPlayer.h"
+#include "support/TempFolder.h"
 
 namespace {
 

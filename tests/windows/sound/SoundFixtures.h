@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "WaveOutPlayer.h"
+#include "platform/win32/WaveOutPlayer.h"
 
 using Clock = std::chrono::steady_clock;
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "SoundFixtures.h"
-#include "TempFolder.h"
-#include "WaveOutPlayer.h"
+#include "platform/win32/WaveOutPlayer.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "SoundFixtures.h"
-#include "TempFolder.h"
-#include "WaveOutPlayer.h"
 #include "platform/Sound.h"
+#include "platform/win32/WaveOutPlayer.h"
+#include "support/TempFolder.h"
 
 namespace {
 
