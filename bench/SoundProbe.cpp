@@ -9,7 +9,6 @@
 // 50 ms after the request.
 #include <pulse/error.h>
 #include <pulse/simple.h>
-#include <sndfile.h>
 #include <algorithm>
 
 #include <atomic>
@@ -19,6 +18,8 @@
 #include <cstring>
 #include <thread>
 #include <vector>
+
+#include "core/WaveFile.h"
 
 #include "platform/Sound.h"
 
@@ -42,14 +43,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool check = argc > 2 && std::strcmp(argv[2], "--check") == 0;
-  SF_INFO info{};
-  SNDFILE* file = sf_open(argv[1], SFM_READ, &info);
+  const auto file = TWaveFile::Open(argv[1]);
   if (!file) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
     return 2;
   }
-  sf_close(file);
-  const double fileMs = 1000.0 * static_cast<double>(info.frames) / info.samplerate;
+  std::vector<short> samples(4096 * static_cast<std::size_t>(file->Channels()));
+  long long frames = 0;
+  while (const std::size_t got = file->Read(samples.data(), 4096))
+    frames += static_cast<long long>(got);
+  const double fileMs = 1000.0 * static_cast<double>(frames) / file->Rate();
 
   pa_sample_spec format{PA_SAMPLE_S16LE, kRate, 1};
   pa_buffer_attr attr{static_cast<uint32_t>(-1), static_cast<uint32_t>(-1),

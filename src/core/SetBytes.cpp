@@ -28,6 +28,12 @@ std::size_t TMemorySource::Read(char* buffer, std::size_t size) {
   return count;
 }
 
+bool TMemorySource::SeekTo(std::uint64_t offset) {
+  if (offset > bytes_.size()) return false;
+  pos_ = static_cast<std::size_t>(offset);
+  return true;
+}
+
 TSetReader::TSetReader(TByteSource& source, TSetTrace* trace)
     : source_(source), trace_(trace), buffer_(new char[kBlockBytes]) {}
 

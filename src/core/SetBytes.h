@@ -23,6 +23,9 @@ class TByteSource {
   // the next byte on, without reading them, and returns how many it passed. A sparse file of a
   // terabyte then costs no more than its written parts.
   virtual std::uint64_t SkipHole() { return 0; }
+  // Moves to the byte at `offset` for the next read; false where the source cannot go there.
+  // Throws EInOutError when the system fails to.
+  virtual bool SeekTo(std::uint64_t) { return false; }
 };
 
 class TMemorySource : public TByteSource {
@@ -30,6 +33,7 @@ class TMemorySource : public TByteSource {
   explicit TMemorySource(std::string_view bytes) : bytes_(bytes) {}
   std::size_t Read(char* buffer, std::size_t size) override;
   std::uint64_t Size() const override { return bytes_.size(); }
+  bool SeekTo(std::uint64_t offset) override;
 
  private:
   std::string_view bytes_;
@@ -48,6 +52,7 @@ class TFileSource : public TByteSource {
   std::size_t Read(char* buffer, std::size_t size) override;
   std::uint64_t Size() const override { return size_; }
   std::uint64_t SkipHole() override;
+  bool SeekTo(std::uint64_t offset) override;
   // Closes now and reports a failed close like any other failed step.
   void Close();
 

@@ -50,7 +50,7 @@ sets = {
     "long_utf8_line": "Ж".encode() * 2100 + b"\n2\na\nb\nc\nd\n",
 }
 
-wave_dir = os.path.join(here, "corpus", "sound_file")
+wave_dir = os.path.join(here, "corpus", "wave_file")
 set_dir = os.path.join(here, "corpus", "set_loader")
 os.makedirs(set_dir, exist_ok=True)
 os.makedirs(wave_dir, exist_ok=True)

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -100,6 +101,12 @@ std::uint64_t TFileSource::SkipHole() {
     if (data < 0) return 0;
   }
   return data > here ? static_cast<std::uint64_t>(data - here) : 0;
+}
+
+bool TFileSource::SeekTo(std::uint64_t offset) {
+  if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return false;
+  if (::lseek(static_cast<int>(file_), static_cast<off_t>(offset), SEEK_SET) < 0) ThrowFromErrno();
+  return true;
 }
 
 void TFileSource::Close() {

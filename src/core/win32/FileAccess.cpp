@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -108,11 +109,12 @@ std::string SystemErrorWords(int error) {
 }
 
 TFileSource::TFileSource(const std::string& path) {
-  // Others may go on reading and writing the file, as on Linux. Should the path name a named
+  // Others may go on reading, writing, renaming and deleting the file, as on Linux. Should the
+  // path name a named
   // pipe, its server may learn who opened it, but never act as them.
   const HANDLE file =
-      CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                  OPEN_EXISTING,
+      CreateFileW(WidePath(path).c_str(), GENERIC_READ,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                   FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
   if (file == INVALID_HANDLE_VALUE) ThrowLastError();
   // Only a file on a disk has an end; a console, a pipe or a device is no set file. A folder
@@ -141,6 +143,14 @@ std::size_t TFileSource::Read(char* buffer, std::size_t size) {
 // NTFS holes exist only in files marked sparse, which no editor makes; their zeros are read.
 std::uint64_t TFileSource::SkipHole() {
   return 0;
+}
+
+bool TFileSource::SeekTo(std::uint64_t offset) {
+  if (offset > static_cast<std::uint64_t>(std::numeric_limits<LONGLONG>::max())) return false;
+  LARGE_INTEGER at;
+  at.QuadPart = static_cast<LONGLONG>(offset);
+  if (!SetFilePointerEx(HandleOf(file_), at, nullptr, FILE_BEGIN)) ThrowLastError();
+  return true;
 }
 
 void TFileSource::Close() {

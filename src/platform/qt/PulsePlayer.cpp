@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/SoundFile.h"
+#include "core/WaveFile.h"
 
 // Why the game is silent, for whoever looks: QT_LOGGING_RULES="sotnelov.sound=true".
 Q_LOGGING_CATEGORY(SoundLog, "sotnelov.sound", QtCriticalMsg)
@@ -61,7 +61,7 @@ void TPulsePlayer::Run() {
 }
 
 void TPulsePlayer::PlayFile(const std::string& path) {
-  const std::unique_ptr<TSoundFile> file = path.empty() ? nullptr : TSoundFile::Open(path);
+  const std::unique_ptr<TWaveFile> file = path.empty() ? nullptr : TWaveFile::Open(path);
   const bool played =
       file && Output(file->Rate(), file->Channels(), [&file](short* samples, std::size_t frames) {
         return file->Read(samples, frames);

@@ -12,36 +12,13 @@
 #include <string>
 #include <thread>
 
-// Samples as waveOut takes them: 8-bit unsigned or 16-bit signed little-endian, channels
-// interleaved.
+// Samples as waveOut takes them: 16-bit signed little-endian (8-bit unsigned also works),
+// channels interleaved.
 struct TPcmFormat {
   int Rate = 0;
   int Channels = 0;
   int Bits = 0;
   std::size_t FrameBytes() const { return static_cast<std::size_t>(Channels) * (Bits / 8); }
-};
-
-// The PCM samples of a RIFF WAVE file, read a block at a time while they play, so that the
-// file's size costs no memory. Whatever the header claims, reading ends where the data does.
-class TWaveFile {
- public:
-  // The sound in the regular file at the UTF-8 path; nullptr for anything that gives no sound: no
-  // such file, a folder or device, no RIFF WAVE, a format that is no 8- or 16-bit PCM of 1 to 8
-  // channels at 1000 to 384000 Hz, or not one whole frame of data.
-  static std::unique_ptr<TWaveFile> Open(const std::string& path);
-  ~TWaveFile();
-  TWaveFile(const TWaveFile&) = delete;
-  TWaveFile& operator=(const TWaveFile&) = delete;
-
-  const TPcmFormat& Format() const { return format_; }
-  // Reads up to `size` bytes of whole frames; returns how many, 0 at the end and from then on.
-  std::size_t Read(char* bytes, std::size_t size);
-
- private:
-  explicit TWaveFile(HANDLE file) : file_(file) {}
-  HANDLE file_;
-  TPcmFormat format_;
-  std::uint64_t left_ = 0;  // bytes of whole frames still to read
 };
 
 // Where the samples go: waveOut, or whatever a test puts in its place. The player opens it for
@@ -83,16 +60,16 @@ class TWaveOutPlayer {
   void Play(const std::string& path);
 
  private:
-  // Fills a buffer with up to the asked number of bytes of whole frames; returns how many, 0 at
-  // the end.
-  using TBytes = std::function<std::size_t(char* bytes, std::size_t size)>;
+  // Fills a buffer with up to the asked number of interleaved 16-bit frames; returns how many, 0
+  // at the end.
+  using TFrames = std::function<std::size_t(short* samples, std::size_t frames)>;
   void Run();
   // Plays the file, or the beep where the file gives no sound at all.
   void PlayFile(const std::string& path);
   void PlayBeep();
-  // Plays until the bytes end, or until another request comes or the player quits. Returns
-  // whether any byte came.
-  bool Output(const TPcmFormat& format, const TBytes& next);
+  // Plays until the frames end, or until another request comes or the player quits. Returns
+  // whether any frame came.
+  bool Output(const TPcmFormat& format, const TFrames& next);
   bool Interrupted() const;
 
   std::unique_ptr<TWaveOut> out_;

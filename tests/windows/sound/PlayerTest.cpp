@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "SoundFixtures.h"
 #include "platform/win32/WaveOutPlayer.h"
@@ -57,6 +58,9 @@ TEST_P(PlayedFormats, PlayWholeAndToTheirEnd) {
   ASSERT_FALSE(folder.Path().empty());
   const std::size_t frame = static_cast<std::size_t>(c.Channels * c.Bits / 8);
   const std::string data = Samples(static_cast<std::size_t>(c.Rate) * frame * 3 / 10);
+  // waveOut gets every sound as 16-bit samples, as the game's reader gives them.
+  const std::vector<short> samples = Pcm16(data, c.Bits);
+  const std::string played(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
   const std::string path =
       folder.Write("whole.wav", Wave(c.Channels, static_cast<std::uint32_t>(c.Rate), c.Bits, data));
 
@@ -67,10 +71,10 @@ TEST_P(PlayedFormats, PlayWholeAndToTheirEnd) {
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].Format.Rate, c.Rate);
   EXPECT_EQ(heard[0].Format.Channels, c.Channels);
-  EXPECT_EQ(heard[0].Format.Bits, c.Bits);
-  EXPECT_TRUE(heard[0].Bytes == data);
-  EXPECT_EQ(heard[0].LargestWrite,
-            static_cast<std::size_t>(c.Rate) * TWaveOutPlayer::kBlockMs / 1000 * frame);
+  EXPECT_EQ(heard[0].Format.Bits, 16);
+  EXPECT_TRUE(heard[0].Bytes == played);
+  EXPECT_EQ(heard[0].LargestWrite, static_cast<std::size_t>(c.Rate) * TWaveOutPlayer::kBlockMs /
+                                       1000 * static_cast<std::size_t>(c.Channels) * 2);
   EXPECT_TRUE(heard[0].Drained);
   EXPECT_FALSE(heard[0].Reset);
 }
@@ -156,7 +160,7 @@ TEST(Player, ANewRequestCutsThePlayingSoundShortAtOnce) {
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_TRUE(heard[0].Reset);
   EXPECT_FALSE(heard[0].Drained);
-  EXPECT_LT(heard[0].Total, 80000u);
+  EXPECT_LT(heard[0].Total, 2 * 80000u);
   const auto late = [asked](Clock::time_point at) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(at - asked).count();
   };
@@ -164,7 +168,7 @@ TEST(Player, ANewRequestCutsThePlayingSoundShortAtOnce) {
   EXPECT_LT(late(heard[1].OpenedAt), kPrompt);
   std::cout << "cut short after " << late(heard[0].ResetAt) << " ms, next sound after "
             << late(heard[1].OpenedAt) << " ms\n";
-  EXPECT_EQ(heard[1].Total, 800u);
+  EXPECT_EQ(heard[1].Total, 2 * 800u) << "800 8-bit samples, played as 16-bit ones";
   EXPECT_TRUE(heard[1].Drained);
 }
 

@@ -11,50 +11,13 @@
 #include <vector>
 
 #include "platform/win32/WaveOutPlayer.h"
+#include "support/WaveBytes.h"
 
 using Clock = std::chrono::steady_clock;
 
 inline long MsSince(Clock::time_point start) {
   return static_cast<long>(
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-}
-
-inline std::string Le16(std::uint16_t v) {
-  return {static_cast<char>(v), static_cast<char>(v >> 8)};
-}
-
-inline std::string Le32(std::uint32_t v) {
-  return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
-          static_cast<char>(v >> 24)};
-}
-
-// A RIFF chunk, padded to an even size; `claimed` puts another size in its header.
-inline std::string Chunk(const std::string& id, const std::string& body,
-                         std::int64_t claimed = -1) {
-  const auto size = static_cast<std::uint32_t>(claimed >= 0 ? claimed : std::int64_t(body.size()));
-  return id + Le32(size) + body + (body.size() % 2 ? std::string(1, '\0') : "");
-}
-
-// The 16 bytes of a plain fmt chunk.
-inline std::string Fmt(int channels, std::uint32_t rate, int bits, std::uint16_t tag = 1) {
-  const auto frame = static_cast<std::uint16_t>(channels * bits / 8);
-  return Le16(tag) + Le16(static_cast<std::uint16_t>(channels)) + Le32(rate) + Le32(rate * frame) +
-         Le16(frame) + Le16(static_cast<std::uint16_t>(bits));
-}
-
-inline std::string Riff(const std::string& chunks) {
-  return "RIFF" + Le32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
-}
-
-// Bytes that differ from their neighbours, so that a lost or repeated block shows.
-inline std::string Samples(std::size_t size) {
-  std::string bytes(size, '\0');
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
-  return bytes;
-}
-
-inline std::string Wave(int channels, std::uint32_t rate, int bits, const std::string& data) {
-  return Riff(Chunk("fmt ", Fmt(channels, rate, bits)) + Chunk("data", data));
 }
 
 // One sound as the output met it, from Open to Close.

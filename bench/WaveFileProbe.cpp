@@ -1,20 +1,20 @@
 // Sound-file probe: reads a WAV to its end in the player's 20 ms blocks, as it would be played,
-// and prints the frames read, the time and the peak memory. Usage: sound_file_probe FILE
+// and prints the frames read, the time and the peak memory. Usage: wave_file_probe FILE
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
-#include "platform/SoundFile.h"
+#include "core/WaveFile.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: sound_file_probe FILE\n");
+    std::fprintf(stderr, "usage: wave_file_probe FILE\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
-  const auto sound = TSoundFile::Open(argv[1]);
+  const auto sound = TWaveFile::Open(argv[1]);
   long long frames = 0;
   if (sound) {
     const std::size_t block = static_cast<std::size_t>(sound->Rate()) / 50;
