@@ -22,3 +22,8 @@ void TForm::ScaleBy(int m, int d) {
   Font.Height = ScaleFontHeight(Font.Height, m, d, ppi);
   if (d != 0) scale_ = scale_ * m / d;
 }
+
+void TForm::FitWithin(int width, int height) {
+  const TScale fit = FitIntoClientArea(width, height, ClientWidth, ClientHeight);
+  if (fit.M != fit.D) ScaleBy(fit.M, fit.D);
+}

@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "core/ScreenMath.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Guard.h"
@@ -85,17 +84,15 @@ QMargins TForm::FrameMargins() const {
                   frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
 }
 
-void TForm::FitIntoWorkArea(const QRect& workArea) {
-  const QRect room = workArea.marginsRemoved(FrameMargins());
-  const TScale fit = FitIntoClientArea(room.width(), room.height(), ClientWidth, ClientHeight);
-  if (fit.M != fit.D) ScaleBy(fit.M, fit.D);
-}
-
 void TForm::Place() {
   const QRect desktop = Screen ? QRect(Screen->WorkAreaLeft, Screen->WorkAreaTop,
                                        Screen->WorkAreaWidth, Screen->WorkAreaHeight)
                                : screen()->availableGeometry();
-  if (WindowState != wsMaximized) FitIntoWorkArea(desktop);
+  if (WindowState != wsMaximized) {
+    // Small enough for the work area, frame included.
+    const QRect room = desktop.marginsRemoved(FrameMargins());
+    FitWithin(room.width(), room.height());
+  }
   if (WindowState == wsMaximized) {
     // Without a window manager nothing maximises a window, so it takes the desktop itself.
     setGeometry(desktop);

@@ -88,8 +88,8 @@ class TForm : public QWidget, public TPropertyOwner {
 
  private:
   void Place();
-  // A window that is not maximised is made small enough for the work area, frame included.
-  void FitIntoWorkArea(const QRect& workArea);
+  // Scales the window down to a client area of at most this size.
+  void FitWithin(int width, int height);
   // The frame around the client area: the window system's where it is known, else an allowance.
   QMargins FrameMargins() const;
   QEventLoop* modalLoop_ = nullptr;
