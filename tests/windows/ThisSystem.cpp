@@ -1,8 +1,11 @@
 #include "support/ThisSystem.h"
 
 #include <windows.h>
+// After windows.h, whose types they use.
+#include <psapi.h>
 #include <winternl.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -63,4 +66,20 @@ std::optional<std::string> SystemCp1251ToUtf8(char byte) {
 
 const char* WhyHolesAreRead() {
   return "on Windows only files marked sparse have holes, and the loader reads their zeros";
+}
+
+long ProcessCpuMs() {
+  FILETIME created, ended, kernel, user;
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user)) return -1;
+  auto ms = [](const FILETIME& t) {
+    return static_cast<long>(((std::uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime) / 10000);
+  };
+  return ms(kernel) + ms(user);
+}
+
+std::size_t CommittedBytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters.PagefileUsage;
 }

@@ -2,6 +2,10 @@
 
 #include <dirent.h>
 #include <iconv.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 int OpenFileCount() {
   int count = 0;
@@ -28,4 +32,17 @@ std::optional<std::string> SystemCp1251ToUtf8(char byte) {
 
 const char* WhyHolesAreRead() {
   return nullptr;
+}
+
+long ProcessCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000L +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;
+}
+
+std::size_t CommittedBytes() {
+  std::size_t pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }

@@ -6,41 +6,36 @@
 #include <thread>
 #include <vector>
 
-#include "SoundFixtures.h"
+#include "platform/RecordingOutput.h"
 #include "platform/Sound.h"
-#include "platform/win32/WaveOutPlayer.h"
+#include "platform/SoundPlayer.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-constexpr int kPrompt = 100;  // ms: how late a stop may come
-const TPcmFormat kStereo{44100, 2, 16};
-constexpr std::size_t kBlock = 44100 / 20 * 4;  // 50 ms
+constexpr int kPrompt = 100;                      // ms: how late a stop may come
+constexpr std::size_t kBlockFrames = 44100 / 20;  // 50 ms
 
 // Silence: the machine that runs the tests may have loudspeakers.
-const std::string kQuiet(kBlock, '\0');
+const std::vector<short> kQuiet(kBlockFrames * 2, 0);
 
-struct TEvent {
-  HANDLE Handle = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  ~TEvent() { CloseHandle(Handle); }
-};
-
-// Opens the device, or says why the test cannot go on; a device that is missing says so fast.
-bool OpenOrSkip(TWaveOut& out) {
-  if (out.Open(kStereo)) return true;
+// Opens the device for 16-bit stereo at 44100 Hz, or says why the test cannot go on; a device
+// that is missing says so fast.
+bool OpenOrSkip(TSoundOutput& out) {
+  if (out.Open(44100, 2)) return true;
   const Clock::time_point start = Clock::now();
-  EXPECT_FALSE(out.Open(kStereo));
+  EXPECT_FALSE(out.Open(44100, 2));
   EXPECT_LT(MsSince(start), 500) << "a missing device must not hold the player up";
   return false;
 }
 
 TEST(WaveOut, PlaysASoundInItsTimeAndWaitsForItsEnd) {
-  const std::unique_ptr<TWaveOut> out = MakeWaveOut();
+  const std::unique_ptr<TSoundOutput> out = MakeSoundOutput();
   if (!OpenOrSkip(*out)) GTEST_SKIP() << "no audio device";
-  const TEvent stop;
+  const TStopSignal stop;
   const Clock::time_point start = Clock::now();
-  for (int i = 0; i < 8; ++i) ASSERT_TRUE(out->Write(kQuiet.data(), kQuiet.size(), stop.Handle));
-  EXPECT_TRUE(out->Drain(stop.Handle));
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(out->Write(kQuiet.data(), kBlockFrames, stop));
+  EXPECT_TRUE(out->Drain(stop));
   const long took = MsSince(start);
   std::cout << "400 ms of sound took " << took << " ms\n";
   EXPECT_GE(took, 350);
@@ -49,21 +44,21 @@ TEST(WaveOut, PlaysASoundInItsTimeAndWaitsForItsEnd) {
 }
 
 TEST(WaveOut, AStopCutsTheSoundShortAtOnce) {
-  const std::unique_ptr<TWaveOut> out = MakeWaveOut();
+  const std::unique_ptr<TSoundOutput> out = MakeSoundOutput();
   if (!OpenOrSkip(*out)) GTEST_SKIP() << "no audio device";
-  const TEvent stop;
+  TStopSignal stop;
   Clock::time_point stopped;
   std::thread stopper([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     stopped = Clock::now();
-    SetEvent(stop.Handle);
+    stop.Set();
   });
   int written = 0;
-  while (written < 100 && out->Write(kQuiet.data(), kQuiet.size(), stop.Handle)) ++written;
+  while (written < 100 && out->Write(kQuiet.data(), kBlockFrames, stop)) ++written;
   stopper.join();
   EXPECT_LT(written, 100);
   EXPECT_LT(MsSince(stopped), kPrompt);
-  EXPECT_FALSE(out->Drain(stop.Handle));
+  EXPECT_FALSE(out->Drain(stop));
   out->Reset();
   out->Close();
   EXPECT_LT(MsSince(stopped), kPrompt);

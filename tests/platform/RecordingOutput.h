@@ -1,6 +1,6 @@
 #pragma once
-#include <windows.h>
-
+// An output that records what the sound player gives it, for the player's tests on every system.
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/WaveOutPlayer.h"
+#include "platform/SoundPlayer.h"
 #include "support/WaveBytes.h"
 
 using Clock = std::chrono::steady_clock;
@@ -22,7 +22,8 @@ inline long MsSince(Clock::time_point start) {
 
 // One sound as the output met it, from Open to Close.
 struct THeard {
-  TPcmFormat Format;
+  int Rate = 0;
+  int Channels = 0;
   std::string Bytes;
   std::size_t Total = 0;
   std::size_t LargestWrite = 0;
@@ -65,11 +66,15 @@ struct TRecord {
   }
 };
 
-class TRecordingOut final : public TWaveOut {
+class TRecordingOut final : public TSoundOutput {
  public:
+  static constexpr int kBlockMs = 50;
+
   explicit TRecordingOut(std::shared_ptr<TRecord> record) : record_(std::move(record)) {}
 
-  bool Open(const TPcmFormat& format) override {
+  int BlockMs() const override { return kBlockMs; }
+
+  bool Open(int rate, int channels) override {
     bool open = false;
     Change([&](TRecord& r) {
       if (r.Refuse) {
@@ -77,28 +82,30 @@ class TRecordingOut final : public TWaveOut {
         return;
       }
       r.Sounds.emplace_back();
-      r.Sounds.back().Format = format;
+      r.Sounds.back().Rate = rate;
+      r.Sounds.back().Channels = channels;
       r.Sounds.back().OpenedAt = Clock::now();
       open = true;
     });
     return open;
   }
-  bool Write(const char* bytes, std::size_t size, HANDLE stop) override {
+  bool Write(const short* samples, std::size_t frames, const TStopSignal& stop) override {
     if (record_->OnWrite) record_->OnWrite();
-    DWORD ms = 0;
+    int ms = 0;
     const bool realTime = record_->RealTime;
     Change([&](TRecord& r) {
       THeard& heard = r.Sounds.back();
-      if (r.KeepBytes) heard.Bytes.append(bytes, size);
+      const std::size_t size = frames * static_cast<std::size_t>(heard.Channels) * 2;
+      if (r.KeepBytes) heard.Bytes.append(reinterpret_cast<const char*>(samples), size);
       heard.Total += size;
       heard.LargestWrite = std::max(heard.LargestWrite, size);
-      ms = static_cast<DWORD>(size * 1000 / heard.Format.FrameBytes() / heard.Format.Rate);
+      ms = static_cast<int>(frames * 1000 / static_cast<std::size_t>(heard.Rate));
     });
-    if (!realTime) ms = 0;
-    return WaitForSingleObject(stop, ms) != WAIT_OBJECT_0;
+    if (!realTime) return !stop.IsSet();
+    return !stop.WaitFor(ms);
   }
-  bool Drain(HANDLE stop) override {
-    if (WaitForSingleObject(stop, 0) == WAIT_OBJECT_0) return false;
+  bool Drain(const TStopSignal& stop) override {
+    if (stop.IsSet()) return false;
     Change([](TRecord& r) { r.Sounds.back().Drained = true; });
     return true;
   }

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "WaveOutPlayer.h"
 #include "platform/SoundPath.h"
+#include "platform/SoundPlayer.h"
 
 namespace {
 std::function<void(const std::string&)> SoundSeam;
-std::unique_ptr<TWaveOutPlayer> Player;
+std::unique_ptr<TSoundPlayer> Player;
 }  // namespace
 
 void PlaySound(const std::string& path) {
@@ -15,7 +15,7 @@ void PlaySound(const std::string& path) {
     SoundSeam(path);
     return;
   }
-  if (!Player) Player = std::make_unique<TWaveOutPlayer>();
+  if (!Player) Player = std::make_unique<TSoundPlayer>();
   Player->Play(SoundFilePath(path));
 }
 

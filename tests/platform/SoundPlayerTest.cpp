@@ -1,10 +1,7 @@
-// The Windows player against an output that records what it is given: sounds play whole, the
-// beep stands in for a file without sound, a new request or the end cuts a sound short at once,
-// and a missing audio device costs nothing.
+// The sound player of every system against an output that records what it is given: sounds play
+// whole, the beep stands in for a file without sound, a new request or the end cuts a sound short
+// at once, and a missing audio device costs nothing.
 #include <gtest/gtest.h>
-#include <windows.h>
-// After windows.h, whose types it uses.
-#include <psapi.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,9 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "SoundFixtures.h"
-#include "platform/win32/WaveOutPlayer.h"
+#include "platform/RecordingOutput.h"
+#include "platform/SoundPlayer.h"
 #include "support/TempFolder.h"
+#include "support/ThisSystem.h"
 
 namespace {
 
@@ -26,10 +24,10 @@ constexpr int kPrompt = 100;  // ms: how late a stop may come
 // The player with a recording output; the record outlives the player.
 struct TPlayerUnderTest {
   std::shared_ptr<TRecord> Record = std::make_shared<TRecord>();
-  std::unique_ptr<TWaveOutPlayer> Player;
+  std::unique_ptr<TSoundPlayer> Player;
   TPlayerUnderTest(bool realTime = false) {
     Record->RealTime = realTime;
-    Player = std::make_unique<TWaveOutPlayer>(std::make_unique<TRecordingOut>(Record));
+    Player = std::make_unique<TSoundPlayer>(std::make_unique<TRecordingOut>(Record));
   }
   // Waits until `count` sounds have been closed.
   bool WaitClosed(std::size_t count) {
@@ -69,11 +67,10 @@ TEST_P(PlayedFormats, PlayWholeAndToTheirEnd) {
   ASSERT_TRUE(test.WaitClosed(1));
   const std::vector<THeard> heard = test.Record->Heard();
   ASSERT_EQ(heard.size(), 1u);
-  EXPECT_EQ(heard[0].Format.Rate, c.Rate);
-  EXPECT_EQ(heard[0].Format.Channels, c.Channels);
-  EXPECT_EQ(heard[0].Format.Bits, 16);
+  EXPECT_EQ(heard[0].Rate, c.Rate);
+  EXPECT_EQ(heard[0].Channels, c.Channels);
   EXPECT_TRUE(heard[0].Bytes == played);
-  EXPECT_EQ(heard[0].LargestWrite, static_cast<std::size_t>(c.Rate) * TWaveOutPlayer::kBlockMs /
+  EXPECT_EQ(heard[0].LargestWrite, static_cast<std::size_t>(c.Rate) * TRecordingOut::kBlockMs /
                                        1000 * static_cast<std::size_t>(c.Channels) * 2);
   EXPECT_TRUE(heard[0].Drained);
   EXPECT_FALSE(heard[0].Reset);
@@ -102,7 +99,7 @@ TEST_P(SoundlessFiles, PlayTheBeep) {
   ASSERT_FALSE(folder.Path().empty());
   const std::string what = GetParam();
   std::string path;
-  if (what == "missing") path = folder.Path() + "\\missing.wav";
+  if (what == "missing") path = folder.Path() + "/missing.wav";
   if (what == "folder") path = folder.Path();
   if (what == "text") path = folder.Write("text.wav", "This is no sound.\n");
   if (what == "no samples") path = folder.Write("empty.wav", Wave(1, 8000, 16, ""));
@@ -112,9 +109,8 @@ TEST_P(SoundlessFiles, PlayTheBeep) {
   ASSERT_TRUE(test.WaitClosed(1));
   const std::vector<THeard> heard = test.Record->Heard();
   ASSERT_EQ(heard.size(), 1u);
-  EXPECT_EQ(heard[0].Format.Rate, 44100);
-  EXPECT_EQ(heard[0].Format.Channels, 1);
-  EXPECT_EQ(heard[0].Format.Bits, 16);
+  EXPECT_EQ(heard[0].Rate, 44100);
+  EXPECT_EQ(heard[0].Channels, 1);
   const std::string& beep = heard[0].Bytes;
   ASSERT_EQ(beep.size(), 13230u * 2);
   EXPECT_NEAR(Crossings(beep, 0, 6615), 2 * 880 * 0.15, 4);
@@ -188,16 +184,6 @@ TEST(Player, EndsPromptlyWhilePlaying) {
   EXPECT_TRUE(heard[0].Closed);
 }
 
-// The processor time the whole process has spent, in ms.
-long CpuMs() {
-  FILETIME created, ended, kernel, user;
-  if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user)) return -1;
-  auto ms = [](const FILETIME& t) {
-    return static_cast<long>(((std::uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime) / 10000);
-  };
-  return ms(kernel) + ms(user);
-}
-
 // No audio device: the sound is silent, no beep stands in for it, the player waits idle, and the
 // next sound asks for the device again.
 TEST(Player, WithoutADeviceStaysSilentAndIdleAndTriesAgain) {
@@ -209,14 +195,14 @@ TEST(Player, WithoutADeviceStaysSilentAndIdleAndTriesAgain) {
 
   test.Player->Play(sound);
   ASSERT_TRUE(test.Record->WaitFor([](TRecord& r) { return r.Refused == 1; }));
-  const long cpu = CpuMs();
+  const long cpu = ProcessCpuMs();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_LT(CpuMs() - cpu, 60) << "the player must wait, not spin";
+  EXPECT_LT(ProcessCpuMs() - cpu, 60) << "the player must wait, not spin";
   EXPECT_EQ(test.Record->Heard().size(), 0u);
   EXPECT_EQ(test.Record->RefusedSoFar(), 1) << "no beep for a file the device would not take";
 
   const Clock::time_point asked = Clock::now();
-  test.Player->Play(folder.Path() + "\\missing.wav");
+  test.Player->Play(folder.Path() + "/missing.wav");
   ASSERT_TRUE(test.Record->WaitFor([](TRecord& r) { return r.Refused == 2; }));
   EXPECT_LT(MsSince(asked), kPrompt);
 
@@ -224,14 +210,6 @@ TEST(Player, WithoutADeviceStaysSilentAndIdleAndTriesAgain) {
   test.Player->Play(sound);
   ASSERT_TRUE(test.WaitClosed(1));
   EXPECT_EQ(test.Record->Heard()[0].Total, 16000u);
-}
-
-// The memory the process has committed, in bytes (Wine reports it here, not in PrivateUsage).
-std::size_t Committed() {
-  PROCESS_MEMORY_COUNTERS counters{};
-  counters.cb = sizeof counters;
-  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-  return counters.PagefileUsage;
 }
 
 // 64 MB of samples behind a header that claims 4 GB: read to the file's end a block at a time,
@@ -242,21 +220,13 @@ TEST(Player, ALongFileCostsOnlyAFewBlocksOfMemory) {
   const std::uint64_t data = 64u << 20;
   const std::string path = folder.Write(
       "long.wav", Riff(Chunk("fmt ", Fmt(2, 44100, 16)) + Chunk("data", "", 0xFFFFFFFF)));
-  {
-    const HANDLE file = CreateFileW(std::filesystem::u8path(path).c_str(), GENERIC_WRITE, 0,
-                                    nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    LARGE_INTEGER end;
-    end.QuadPart = static_cast<LONGLONG>(44 + data);
-    EXPECT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file));
-    CloseHandle(file);
-  }
+  std::filesystem::resize_file(std::filesystem::u8path(path), 44 + data);
 
   TPlayerUnderTest test;
   test.Record->KeepBytes = false;
-  const std::size_t before = Committed();
+  const std::size_t before = CommittedBytes();
   std::size_t most = before;
-  test.Record->OnWrite = [&most] { most = std::max(most, Committed()); };
+  test.Record->OnWrite = [&most] { most = std::max(most, CommittedBytes()); };
   test.Player->Play(path);
   ASSERT_TRUE(test.WaitClosed(1));
   const std::vector<THeard> heard = test.Record->Heard();
