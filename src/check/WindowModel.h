@@ -3,6 +3,7 @@
 #include <string>
 
 #include "check/Findings.h"
+#include "check/Page.h"
 #include "core/QuestionStore.h"
 
 class TApplication;
@@ -13,8 +14,9 @@ std::unique_ptr<TApplication> StartOffscreen(int& argc, char** argv, int width, 
 
 // The game's main window on the checker's screen, never shown: the checker measures texts in the
 // very labels that show them, drawn by the toolkit the game runs on, and pictures questions as a
-// game shows them. Needs a TApplication from StartOffscreen. CMake builds one of
-// check/qt/WindowModel.cpp and check/win32/WindowModel.cpp.
+// game shows them. Needs a TApplication from StartOffscreen. What the systems share is in
+// check/WindowModel.cpp; CMake adds one of check/qt/WindowModel.cpp and
+// check/win32/WindowModel.cpp.
 class TWindowModel : public TScreenGauge {
  public:
   TWindowModel();
@@ -32,6 +34,9 @@ class TWindowModel : public TScreenGauge {
   std::string SaveQuestion(const TQuestionStore& store, int number, const std::string& path);
 
  private:
+  // Plays the store up to question `number` as a game does; returns the page to picture.
+  static TPageSize ShowQuestion(const TQuestionStore& store, int number);
+
   struct TState;
   std::unique_ptr<TState> state_;
 };

@@ -167,7 +167,7 @@ TEST_P(AdaptedWindow, TallLettersAreWholeAtTheTopEdge) {
   MakeFor(GetParam().Width, GetParam().Height);
   for (TLabel* label : {Form1->LabelQuestion, Form1->LabelAnswerA, Form1->Label5, Form1->Label41}) {
     for (const char* caption : {"Й", "Ё", "Ёлка Й", "a: Йошкар-Ола", "Á"}) {
-      EXPECT_GE(label->InkBounds(caption).top(), 0)
+      EXPECT_GE(label->InkBounds(caption).Top, 0)
           << caption << " at " << label->font().pixelSize() << " pixels";
     }
   }

@@ -10,9 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "check/Page.h"
 #include "core/FileAccess.h"
-#include "main/Game.h"
 #include "main/main.h"
 #include "platform/Application.h"
 
@@ -49,18 +47,8 @@ TWindowModel::~TWindowModel() {
   Form1 = nullptr;
 }
 
-TFit TWindowModel::Measure(TFrame frame, const std::string& caption) const {
-  const TLabel* label = frame == TFrame::Question ? Form1->LabelQuestion : Form1->LabelAnswerA;
-  const QRect ink = label->InkBounds(caption);
-  return {ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1, label->Width, label->Height};
-}
-
 bool TWindowModel::CanShow(char32_t character) const {
   return character < 0x80 || state_->Metrics->inFontUcs4(static_cast<uint>(character));
-}
-
-std::string TWindowModel::ScreenName() const {
-  return std::to_string(Screen->Width) + " × " + std::to_string(Screen->Height);
 }
 
 std::string TWindowModel::MeasuredFamily() const {
@@ -69,10 +57,7 @@ std::string TWindowModel::MeasuredFamily() const {
 
 std::string TWindowModel::SaveQuestion(const TQuestionStore& store, int number,
                                        const std::string& path) {
-  QuestionStore = store;
-  BeginGame();
-  while (QuestionNo < number) NextQuestion();
-  const TPageSize size = LayoutPage();
+  const TPageSize size = ShowQuestion(store, number);
   const QRect page(0, 0, size.Width, size.Height);
   QByteArray png;
   QBuffer buffer(&png);

@@ -5,9 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "check/Page.h"
 #include "core/FileAccess.h"
-#include "main/Game.h"
 #include "main/main.h"
 #include "platform/Application.h"
 
@@ -150,12 +148,6 @@ TWindowModel::~TWindowModel() {
   if (state_->Com) CoUninitialize();
 }
 
-TFit TWindowModel::Measure(TFrame frame, const std::string& caption) const {
-  const TLabel* label = frame == TFrame::Question ? Form1->LabelQuestion : Form1->LabelAnswerA;
-  const TInkBox ink = label->InkBounds(caption);
-  return {ink.Left, ink.Top, ink.Right, ink.Bottom, label->Width, label->Height};
-}
-
 bool TWindowModel::CanShow(char32_t character) const {
   if (character < 0x80) return true;
   // Past the first 65 536 only a surrogate pair names it, which GDI's glyph look-up cannot
@@ -167,10 +159,6 @@ bool TWindowModel::CanShow(char32_t character) const {
          glyph != 0xFFFF;
 }
 
-std::string TWindowModel::ScreenName() const {
-  return std::to_string(Screen->Width) + " × " + std::to_string(Screen->Height);
-}
-
 std::string TWindowModel::MeasuredFamily() const {
   wchar_t face[LF_FACESIZE] = {};
   const int length = GetTextFaceW(state_->Gauge, LF_FACESIZE, face);
@@ -179,10 +167,7 @@ std::string TWindowModel::MeasuredFamily() const {
 
 std::string TWindowModel::SaveQuestion(const TQuestionStore& store, int number,
                                        const std::string& path) {
-  QuestionStore = store;
-  BeginGame();
-  while (QuestionNo < number) NextQuestion();
-  const TPageSize page = LayoutPage();
+  const TPageSize page = ShowQuestion(store, number);
   const int width = page.Width, height = page.Height;
   UINT stride = 0;
   const std::vector<BYTE> rows = PictureOf(*Form1, width, height, stride);

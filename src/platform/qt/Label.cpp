@@ -141,14 +141,23 @@ void TLabel::focusOutEvent(QFocusEvent*) {
   update();
 }
 
-QRect TLabel::InkBounds(const std::string& caption) const {
+namespace {
+
+TInkBox InkOf(const QRect& box) {
+  if (box.isEmpty()) return {};
+  return {box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+}
+
+}  // namespace
+
+TInkBox TLabel::InkBounds(const std::string& caption) const {
   const QString text = QString::fromStdString(caption);
   const QFont font = ToQFont(Font);
   const int room = TopRoom(font);
   const QRect layout =
       QFontMetrics(font).boundingRect(QRect(0, room, Width, Height), TextFlags(), text);
   // A word wider than the label sticks out at its sides, whatever the letters look like.
-  if (layout.left() < 0 || layout.right() >= Width) return layout;
+  if (layout.left() < 0 || layout.right() >= Width) return InkOf(layout);
   // Painted in a label of its width and any height, with room on every side.
   const QRect canvas =
       QRect(0, 0, Width, std::max(Height.Get(), layout.bottom() + 1)).adjusted(-8, -8, 8, 8);
@@ -167,7 +176,7 @@ QRect TLabel::InkBounds(const std::string& caption) const {
       if (qAlpha(line[x]) != 0) ink |= QRect(x, y, 1, 1);
     }
   }
-  return ink.translated(canvas.topLeft());
+  return InkOf(ink.translated(canvas.topLeft()));
 }
 
 void TLabel::mousePressEvent(QMouseEvent*) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Control.h"
+#include "platform/InkBox.h"
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
@@ -33,7 +34,7 @@ class TLabel : public QWidget, public TControl {
   // The box around the pixels a caption would colour in this label, in the label's own pixels,
   // before its edges cut them off: painted as the label paints. For a caption with a word wider
   // than the label, the box its lines take. Empty for a caption that shows nothing.
-  QRect InkBounds(const std::string& caption) const;
+  TInkBox InkBounds(const std::string& caption) const;
 
  protected:
   void Sync() override;

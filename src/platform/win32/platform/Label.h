@@ -2,13 +2,9 @@
 #include <string>
 
 #include "platform/Control.h"
+#include "platform/InkBox.h"
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-
-// Pixels of a label: the first column and row, and one past the last ones.
-struct TInkBox {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
 
 // A caption drawn from its top edge, aligned, wrapped where asked and cut off at the edges.
 // "&" marks an access key. A transparent label draws only its text over what lies beneath.
