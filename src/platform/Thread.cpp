@@ -1,5 +1,9 @@
 #include "platform/Thread.h"
 
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
 #include <chrono>
 #include <deque>
 
@@ -46,6 +50,22 @@ void TThread::Start() {
     finished_ = true;
     QueueChanged.notify_all();
   });
+  ApplyPriority();
+}
+
+void TThread::PropertyChanged() {
+  ApplyPriority();
+}
+
+void TThread::ApplyPriority() {
+  if (!thread_.joinable()) return;
+  // Ordinary threads' range: 0 alone on Linux; on Windows (winpthreads) the THREAD_PRIORITY_
+  // values, where -1 and 1 are below and above normal.
+  const int wanted = Priority == tpLower ? -1 : Priority == tpHigher ? 1 : 0;
+  sched_param param{};
+  param.sched_priority =
+      std::clamp(wanted, sched_get_priority_min(SCHED_OTHER), sched_get_priority_max(SCHED_OTHER));
+  pthread_setschedparam(thread_.native_handle(), SCHED_OTHER, &param);
 }
 
 bool TThread::Finished() const {

@@ -5,12 +5,14 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/Property.h"
+
 enum TThreadPriority { tpLower, tpNormal, tpHigher };
 
 // A thread that runs Execute until it returns. Synchronize hands a call to the main thread and
 // waits for it; the main thread serves such calls in its event loop, in ProcessMessages and
 // while it waits for a thread to end, so stopping a thread never deadlocks.
-class TThread {
+class TThread : public TPropertyOwner {
  public:
   TThread();
   virtual ~TThread();
@@ -26,7 +28,10 @@ class TThread {
   // Asks the thread to stop, wakes it from SleepOrStop and waits for Execute to return, serving
   // its calls to the main thread meanwhile. A derived class calls it in its destructor.
   void StopAndWait();
-  TThreadPriority Priority = tpNormal;  // Linux runs ordinary threads at one priority
+  // The system's priority of the thread among ordinary ones: below normal, normal and above
+  // normal on Windows; Linux runs ordinary threads at one priority.
+  TProperty<TThreadPriority> Priority{this, tpNormal};
+  void PropertyChanged() override;
 
  protected:
   virtual void Execute() = 0;
@@ -36,6 +41,8 @@ class TThread {
   void SleepOrStop(int milliseconds);
 
  private:
+  void ApplyPriority();
+
   std::atomic<bool> terminated_{false};
   std::mutex sleepMutex_;
   std::condition_variable sleepWake_;
