@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Start-up of the Windows game under Wine: the time from starting sotnelov.exe's probe to its
-main window's first paint, against a minimal Win32 window that draws one line of text, medians of
-N interleaved runs on one Xvfb in one Wine prefix; and the size of sotnelov.exe.
+main window's first paint, against the same three windows made with plain Win32 calls (the
+replica) and a minimal Win32 window that draws one line of text, medians of N interleaved runs on
+one Xvfb in one Wine prefix; and the size of sotnelov.exe.
 
     bench/windows/startup.py [build/windows] [runs]
 
@@ -28,7 +29,7 @@ env = dict(os.environ, DISPLAY=display, WINEDEBUG="-all")
 
 def one(kind):
     start = time.monotonic()
-    child = subprocess.Popen(["wine", probe] + ([kind] if kind == "bare" else []),
+    child = subprocess.Popen(["wine", probe] + ([kind] if kind != "game" else []),
                              cwd=os.path.join(root, "run"), env=env, stdout=subprocess.PIPE,
                              stderr=subprocess.DEVNULL)
     line = child.stdout.readline()
@@ -40,16 +41,22 @@ def one(kind):
 
 try:
     subprocess.run(["wineserver", "-p"], env=env)  # one server for all runs, as a desktop has
-    for kind in ("game", "bare"):
+    kinds = ("game", "replica", "replica-without-stand-ins", "bare")
+    for kind in kinds:
         one(kind)  # warm the caches
-    times = {"game": [], "bare": []}
+    times = {kind: [] for kind in kinds}
     for _ in range(runs):
         for kind in times:
             times[kind].append(one(kind))
     game_ms, bare_ms = statistics.median(times["game"]), statistics.median(times["bare"])
+    replica_ms = statistics.median(times["replica"])
     print(f"sotnelov.exe: {os.path.getsize(game) / 1e6:.2f} MB")
-    print(f"first paint, median of {runs}: game {game_ms:.0f} ms, bare Win32 window "
-          f"{bare_ms:.0f} ms, ratio {game_ms / bare_ms:.2f}")
+    print(f"first paint, median of {runs}: game {game_ms:.0f} ms, plain Win32 replica "
+          f"{replica_ms:.0f} ms, bare Win32 window {bare_ms:.0f} ms; game / replica "
+          f"{game_ms / replica_ms:.2f}, game / bare {game_ms / bare_ms:.2f}")
+    lean_ms = statistics.median(times["replica-without-stand-ins"])
+    print(f"the replica without the labels' screen-reader child windows: {lean_ms:.0f} ms "
+          f"({replica_ms - lean_ms:.0f} ms less)")
 finally:
     subprocess.run(["wineserver", "-k"], env=env)
     xvfb.terminate()
