@@ -107,7 +107,8 @@ bool TWaveFile::ReadFormat(const unsigned char* fmt, std::uint32_t size) {
     default:
       return false;
   }
-  if (channels < 1 || channels > TWaveFile::kMostChannels || rate < kLowestRate || rate > kHighestRate) {
+  if (channels < 1 || channels > TWaveFile::kMostChannels || rate < kLowestRate ||
+      rate > kHighestRate) {
     return false;
   }
   rate_ = static_cast<int>(rate);

@@ -14,8 +14,8 @@
 //
 // It takes integer PCM of 8 to 32 bits, floating-point samples of 32 or 64 bits, A-law and μ-law,
 // also in the extensible format, with 1 to 8 channels at 1000 to 384000 Hz. Anything else (no
-// RIFF WAVE, a compressed format, the samples before their format, not one whole frame of them)
-// gives no sound.
+// RIFF WAVE, a compressed format, no format or no samples, not one whole frame of them) gives no
+// sound.
 class TWaveFile {
  public:
   static constexpr int kMostChannels = 8;
@@ -35,9 +35,9 @@ class TWaveFile {
   // short while it plays ends where it now ends; one that fails to read ends there too.
   std::size_t Read(short* samples, std::size_t frames);
 
+ private:
   enum class TEncoding { Pcm, Float, ALaw, MuLaw };
 
- private:
   explicit TWaveFile(std::unique_ptr<TByteSource> source);
   bool ReadFormat(const unsigned char* fmt, std::uint32_t size);
   std::size_t FrameBytes() const { return static_cast<std::size_t>(channels_) * sampleBytes_; }

@@ -17,8 +17,8 @@ int MessageDlg(const std::string& message, TMsgDlgType type, int buttons, int he
 const char* MessageDlgTitle(TMsgDlgType type);
 
 // The message as the error box shows it: a full stop is added where its last byte sorts after
-// the full stop, as a letter, a digit or a Cyrillic letter's does, and so do "?", ":" and ">"
-// ("Why?" shows as "Why?."); after a full stop, "!", ")" or a space none is added.
+// the full stop's: after a letter (Latin or Cyrillic), a digit, and also "?", ":" or ">" ("Why?"
+// shows as "Why?."); after a full stop, "!", ")" or a space none is added.
 std::string ErrorBoxText(const std::string& message);
 
 // The box an exception ends in: stop icon, OK, the application's title as caption.

@@ -110,8 +110,7 @@ std::string SystemErrorWords(int error) {
 
 TFileSource::TFileSource(const std::string& path) {
   // Others may go on reading, writing, renaming and deleting the file, as on Linux. Should the
-  // path name a named
-  // pipe, its server may learn who opened it, but never act as them.
+  // path name a named pipe, its server may learn who opened it, but never act as them.
   const HANDLE file =
       CreateFileW(WidePath(path).c_str(), GENERIC_READ,
                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
