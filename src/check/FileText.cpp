@@ -6,7 +6,7 @@
 
 #include "core/InOutError.h"
 #include "core/SetBytes.h"
-#include "core/Utf16Source.h"
+#include "core/SetText.h"
 
 namespace {
 
@@ -36,9 +36,10 @@ std::string KindBySignature(std::string_view bytes) {
 }
 
 // The source's first `limit` bytes at most; `ended` tells whether they were all of it. The
-// buffer starts at the size the file claims and grows where that was too little.
+// buffer starts at the size the file claims and grows where that was too little (a file that
+// grows while it is read).
 std::string ReadLooked(TByteSource& source, bool& ended, std::size_t limit = kLookBytes) {
-  const std::uint64_t claimed = source.Size() / 2 * 3 + 4;  // UTF-16 grows by half as UTF-8
+  const std::uint64_t claimed = source.Size() + 1;  // one more, to meet the end at once
   std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(claimed, limit)), '\0');
   std::size_t got = 0;
   ended = false;
@@ -64,19 +65,16 @@ TFileText TextOf(std::string_view bytes, bool whole) {
   text.NotText = KindBySignature(bytes);
   if (!text.NotText.empty()) return text;
 
-  TMemorySource raw(bytes);
-  TUtf16Source source(raw);
-  bool ended = false;
-  const std::string decoded = ReadLooked(source, ended);
   // The game never reads past a Ctrl-Z, so what follows it says nothing of the file.
-  std::string_view rest(decoded);
-  rest = rest.substr(0, rest.find('\x1A'));
-  if (source.Order() == 0 && rest.find('\0') != std::string::npos) {
+  const TSetText set = SetTextOf(bytes);
+  std::string_view rest(set.Text);
+  // A UTF-16 file grows by half as UTF-8: only as much is looked at as of any other file.
+  text.Whole = whole && rest.size() <= kLookBytes;
+  rest = rest.substr(0, kLookBytes);
+  if (set.Utf16 == 0 && rest.find('\0') != std::string::npos) {
     text.NotText = "двоичный файл (в нём есть нулевые байты)";
     return text;
   }
-  text.Whole = whole && ended;
-  if (StartsWith(rest, "\xEF\xBB\xBF")) rest.remove_prefix(3);
   while (!rest.empty()) {
     const std::size_t lf = rest.find('\n');
     std::string line(rest.substr(0, lf));

@@ -10,14 +10,12 @@
 #include "check/Wording.h"
 #include "core/InOutError.h"
 #include "core/QuestionStore.h"
-#include "core/SetBytes.h"
 #include "core/SetFile.h"
+#include "core/SetText.h"
 #include "core/TextEncoding.h"
-#include "core/Utf16Source.h"
 
 namespace {
 
-constexpr char kCtrlZ = 26;
 constexpr int kRecordLines = 6;
 
 // Cp1251 is a line of 8-bit text: in Windows-1251, or in KOI8-R or CP866 where the file is.
@@ -235,45 +233,14 @@ class TFixer {
       return Refuse("файл слишком велик для набора: больше " + std::to_string(kMaxFixBytes >> 20) +
                     " МиБ, а 15 вопросов занимают много меньше");
     }
-    if (file_.size() >= 2 &&
-        (file_.substr(0, 2) == "\xFF\xFE" || file_.substr(0, 2) == "\xFE\xFF")) {
-      utf16_ = file_[0] == '\xFF' ? 'L' : 'B';
-      std::size_t end = file_.size();
-      for (std::size_t i = 2; i + 1 < file_.size(); i += 2) {
-        const char low = utf16_ == 'L' ? file_[i] : file_[i + 1];
-        const char high = utf16_ == 'L' ? file_[i + 1] : file_[i];
-        if (low == kCtrlZ && high == 0) {
-          end = i;
-          CtrlZ(file_.size() - i - 2);
-          break;
-        }
-      }
-      TMemorySource raw(file_.substr(0, end));
-      TUtf16Source decoded(raw);
-      std::string block(64 * 1024, '\0');
-      for (std::size_t got; (got = decoded.Read(block.data(), block.size())) > 0;) {
-        utf16Text_.append(block, 0, got);
-      }
-      text_ = utf16Text_;
-      text_.remove_prefix(3);  // the byte-order mark, now in UTF-8
-      return true;
-    }
-    text_ = file_;
-    const std::size_t ctrlZ = file_.find(kCtrlZ);
-    if (ctrlZ != std::string_view::npos) {
-      text_ = file_.substr(0, ctrlZ);
-      CtrlZ(file_.size() - ctrlZ - 1);
-    }
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
-      bom_ = true;
-      text_.remove_prefix(3);
-    }
+    TSetText set = SetTextOf(file_);
+    utf16_ = set.Utf16;
+    bom_ = set.Bom && !utf16_;  // UTF-16's own mark goes with the encoding
+    hasCtrlZ_ = set.CtrlZ;
+    bytesAfterCtrlZ_ = static_cast<std::size_t>(set.BytesAfterCtrlZ);
+    decoded_ = std::move(set.Text);
+    text_ = decoded_;
     return true;
-  }
-
-  void CtrlZ(std::size_t bytesAfter) {
-    hasCtrlZ_ = true;
-    bytesAfterCtrlZ_ = bytesAfter;
   }
 
   // The first look at every line: which encodings the file mixes, and whether it is text at all.
@@ -621,7 +588,7 @@ class TFixer {
   }
 
   std::string_view file_;
-  std::string utf16Text_;  // the file decoded from UTF-16
+  std::string decoded_;    // the file's text, decoded from UTF-16 where it was that
   std::string_view text_;  // what the game reads: up to a Ctrl-Z, without a byte-order mark
   char utf16_ = 0;
   bool bom_ = false;
