@@ -1,11 +1,12 @@
 #include "support/ThisSystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <iconv.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <cstdio>
 
 int OpenFileCount() {
   int count = 0;
@@ -42,7 +43,14 @@ long ProcessCpuMs() {
 }
 
 std::size_t CommittedBytes() {
-  std::size_t pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
+  // Read without allocating: under AddressSanitizer freed memory waits in its quarantine, so a
+  // stream opened at each look would itself grow what is measured.
+  char text[128] = {};
+  const int fd = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  const ssize_t got = read(fd, text, sizeof text - 1);
+  close(fd);
+  unsigned long pages = 0, resident = 0;
+  if (got <= 0 || std::sscanf(text, "%lu %lu", &pages, &resident) != 2) return 0;
   return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
