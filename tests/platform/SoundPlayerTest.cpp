@@ -56,7 +56,7 @@ TEST_P(PlayedFormats, PlayWholeAndToTheirEnd) {
   ASSERT_FALSE(folder.Path().empty());
   const std::size_t frame = static_cast<std::size_t>(c.Channels * c.Bits / 8);
   const std::string data = Samples(static_cast<std::size_t>(c.Rate) * frame * 3 / 10);
-  // waveOut gets every sound as 16-bit samples, as the game's reader gives them.
+  // The output gets every sound as 16-bit samples, as the game's reader gives them.
   const std::vector<short> samples = Pcm16(data, c.Bits);
   const std::string played(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
   const std::string path =
