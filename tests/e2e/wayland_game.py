@@ -77,10 +77,19 @@ try:
         if box.x < 0 or box.y < 0 or box.x + box.width > area.width or \
                 box.y + box.height > area.height:
             raise SystemExit(f"FAIL: '{node.name}' is not whole in the window")
-    subprocess.run(["xdotool", "windowfocus", compositor_window()], check=True, timeout=10)
-
-    key("Return")  # «Начать Игру» has the focus
-    wait_for("the chooser", lambda: active("Выбор вопросов"))
+    # Weston takes keys once it has handled the X focus coming to its window: a key sent before
+    # that is lost, so the first press is repeated until the chooser opens.
+    subprocess.run(["xdotool", "windowfocus", "--sync", compositor_window()], check=True,
+                   timeout=10)
+    pump(0.5)
+    for attempt in range(5):
+        key("Return")  # «Начать Игру» has the focus
+        try:
+            wait_for("the chooser", lambda: active("Выбор вопросов"), seconds=2)
+            break
+        except SystemExit:
+            if attempt == 4:
+                raise
     key("1")
     wait_for("question 1", lambda: question_shown(1) and not window("Выбор вопросов"))
     key_after_dialog("1")
