@@ -113,6 +113,15 @@ def press_in(title, role, name):
     press(node)
 
 
+def start_by_action(number, word):
+    """Starts a game with set `number` through the actions, hearing the sets still offered."""
+    press_in(MAIN, "push button", "Начать Игру")
+    offered = ", ".join(str(n) for n in range(number, 7))
+    hear(f"Наборы вопросов {offered}. Выберите набор клавишей")
+    press_in("Выбор вопросов", "label", str(number))
+    hear(question(word, 1))
+
+
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 game = subprocess.Popen([game_path], cwd=work, env=env)
 try:
@@ -176,10 +185,7 @@ try:
     hear("Поздравляем!!! Вы выиграли 100 рублей !!!")
 
     print("a game pressed through the accessibility action, answered quickly:")
-    press_in(MAIN, "push button", "Начать Игру")
-    hear("Наборы вопросов 3, 4, 5, 6. Выберите набор клавишей")
-    press_in("Выбор вопросов", "label", "3")
-    hear(question("Жест", 1))
+    start_by_action(3, "Жест")
     answer_quickly("1")
     hear("Верно! Вы заработали 100 рублей. " + question("Жест", 2))
     press_in(MAIN, "push button", "50 : 50")
@@ -194,10 +200,7 @@ try:
     hear("Поздравляем!!! Вы выиграли 100 рублей !!!")
 
     print("a game lost by a quick answer:")
-    press_in(MAIN, "push button", "Начать Игру")
-    hear("Наборы вопросов 4, 5, 6. Выберите набор клавишей")
-    press_in("Выбор вопросов", "label", "4")
-    hear(question("Миг", 1))
+    start_by_action(4, "Миг")
     answer_quickly("2")
     hear("Неверно. Правильный ответ a: Миг 1a. "
          "Вы проиграли !!! У вас осталась несгораемая сумма 0 рублей !!!", seconds=20)
