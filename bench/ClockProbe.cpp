@@ -19,6 +19,7 @@
 #include "main/main.h"
 #include "platform/Application.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
         }
       });
       answer->start(10);
-      Form1->close();
+      WidgetOf(Form1)->close();
     });
   } else {
     static double start = 0;

@@ -13,6 +13,7 @@
 #include "Unit3/Unit3.h"
 #include "main/main.h"
 #include "platform/Application.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
   Application->CreateForm(Form1);
   Application->CreateForm(Form2);
   Application->CreateForm(Form3);
-  Form1->installEventFilter(&probe);
+  WidgetOf(Form1)->installEventFilter(&probe);
   Application->Run();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "core/DataFolder.h"
 #include "main/main.h"
 #include "platform/Application.h"
+#include "platform/win32/WinForm.h"
 
 #include <windows.h>
 
@@ -28,7 +29,7 @@ void Painted() {
 LRESULT CALLBACK AfterMessage(int code, WPARAM wParam, LPARAM lParam) {
   const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
   if (code == HC_ACTION && call->message == WM_PAINT && Application && Application->MainForm &&
-      call->hwnd == Application->MainForm->Handle()) {
+      call->hwnd == WindowOf(Application->MainForm)) {
     GdiFlush();
     Painted();
   }

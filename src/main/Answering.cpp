@@ -2,7 +2,7 @@
 #include "main/main.h"
 #include "platform/Application.h"
 #include "platform/InputBlock.h"
-#include "platform/Keyboard.h"
+#include "platform/KeyPress.h"
 #include "platform/Sound.h"
 #include "platform/Timing.h"
 

@@ -1,5 +1,4 @@
-// Scaling a form with its controls, the same on both back ends: each declares TForm with the
-// same members under its own platform/ folder.
+// Scaling a form with its controls to the screen.
 #include "core/ScreenMath.h"
 #include "platform/Application.h"
 #include "platform/Form.h"

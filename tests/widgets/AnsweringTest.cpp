@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/Sound.h"
 #include "platform/Timing.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
@@ -38,9 +39,11 @@ class Answering : public GameWindow {
 
   static std::string NameOf(QWidget* w) {
     const std::map<QWidget*, const char*> names = {
-        {Form1, "window"},          {Form1->LabelAnswerA, "A"}, {Form1->LabelAnswerB, "B"},
-        {Form1->LabelAnswerC, "C"}, {Form1->LabelAnswerD, "D"}, {Form1->Shape12, "frameA"},
-        {Form1->Shape13, "frameB"}, {Form1->Shape14, "frameC"}, {Form1->Shape15, "frameD"}};
+        {WidgetOf(Form1), "window"},          {WidgetOf(Form1->LabelAnswerA), "A"},
+        {WidgetOf(Form1->LabelAnswerB), "B"}, {WidgetOf(Form1->LabelAnswerC), "C"},
+        {WidgetOf(Form1->LabelAnswerD), "D"}, {WidgetOf(Form1->Shape12), "frameA"},
+        {WidgetOf(Form1->Shape13), "frameB"}, {WidgetOf(Form1->Shape14), "frameC"},
+        {WidgetOf(Form1->Shape15), "frameD"}};
     const auto it = names.find(w);
     return it == names.end() ? "?" : it->second;
   }
@@ -66,7 +69,7 @@ class Answering : public GameWindow {
       asked = BoxText(box);
       PressBoxButton(box, reply);
     });
-    QTest::mouseClick(label, button);
+    QTest::mouseClick(WidgetOf(label), button);
     return asked;
   }
 
@@ -147,7 +150,7 @@ TEST_F(Answering, EmptyAnswerAsksNothing) {
     }
   });
   watch.start(5);
-  QTest::mouseClick(Form1->LabelAnswerA, Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(Form1->LabelAnswerA), Qt::LeftButton);
   EXPECT_FALSE(asked);
   EXPECT_TRUE(timeline_.empty());
 }
@@ -181,8 +184,8 @@ TEST_P(GameCourses, EndAsTheLadderSays) {
   EXPECT_EQ(Form1->Label3->Caption.Get(), c.Won);
   EXPECT_EQ(Form1->Label6->Caption.Get(), c.Kept);
   EXPECT_EQ(Form1->Label8->Caption.Get(), c.Lost);
-  EXPECT_TRUE(Form1->ButtonStartGame->isEnabled());
-  EXPECT_FALSE(Form1->Button4->isEnabled());
+  EXPECT_TRUE(WidgetOf(Form1->ButtonStartGame)->isEnabled());
+  EXPECT_FALSE(WidgetOf(Form1->Button4)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,9 +208,10 @@ TEST_F(Answering, PressesDuringTheRevealAreIgnored) {
   StartGame(1);
   // Every sleep of the reveal leaves a storm of presses waiting for the window.
   duringSleep_ = [] {
-    for (QWidget* target : std::initializer_list<QWidget*>{
+    for (TControl* control : std::initializer_list<TControl*>{
              Form1->LabelAnswerA, Form1->LabelAnswerB, Form1->LabelAnswerC, Form1->LabelAnswerD,
              Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
+      QWidget* target = WidgetOf(control);
       for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QCoreApplication::postEvent(
             target, new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
@@ -236,7 +240,7 @@ TEST_F(Answering, PressesDuringTheRevealAreIgnored) {
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "Два");
   EXPECT_EQ(Form1->LabelAnswerC->Caption.Get(), "c: Два c") << "no 50 : 50 slipped through";
   for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
-    EXPECT_TRUE(button->isEnabled()) << button->Caption.Get();
+    EXPECT_TRUE(WidgetOf(button)->isEnabled()) << button->Caption.Get();
   }
 }
 
@@ -268,7 +272,8 @@ TEST_F(Answering, ClosingDuringTheRevealAsksAndYesEndsItAtOnce) {
   StartGame(1);
   duringSleep_ = [this] {
     duringSleep_ = nullptr;
-    QCoreApplication::postEvent(Form1, new QCloseEvent);  // as the window manager sends it
+    QCoreApplication::postEvent(WidgetOf(Form1),
+                                new QCloseEvent);  // as the window manager sends it
   };
   std::string asked;
   TModalScript script;
@@ -277,7 +282,7 @@ TEST_F(Answering, ClosingDuringTheRevealAsksAndYesEndsItAtOnce) {
         asked = BoxText(box);
         PressBoxButton(box, "&Yes");
       });
-  QTest::mouseClick(Form1->LabelAnswerA, Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(Form1->LabelAnswerA), Qt::LeftButton);
   EXPECT_EQ(asked, "Вы уверены, что хотите выйти из игры?");
   EXPECT_TRUE(Application->Terminated);
   EXPECT_EQ(timeline_.size(), 3u) << "the reveal stopped at its first look at the messages";

@@ -5,6 +5,7 @@
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(Clock, ShowsTheTimeAndTheGamesElapsedTime) {
   StartGame(1);
   EXPECT_EQ(TickAt(At(10, 5, 23)), "0:05:23");
   EXPECT_EQ(ClockNow, At(10, 5, 23));
-  QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(Form1->Button4), Qt::LeftButton);
   EXPECT_EQ(TickAt(At(10, 7, 0)), "0:05:23") << "the last value stays after the ending";
   EXPECT_EQ(Form1->Label1->Caption.Get(), "10:07:00");
 }

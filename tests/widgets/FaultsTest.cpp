@@ -8,6 +8,7 @@
 #include "GameWindow.h"
 #include "Unit3/Unit3.h"
 #include "main/main.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
@@ -30,18 +31,18 @@ TEST_P(SpoiltBeforeThePick, ShowsItsErrorAndKeepsTheChooserOpen) {
   std::string shown;
   TModalScript script;
   script
-      .Then([](QWidget* w) { return w == Form3; },
+      .Then([](QWidget* w) { return w == WidgetOf(Form3); },
             [&](QWidget*) {
               GetParam().Spoil(path);
-              QTest::mouseClick(Form3->Label42, Qt::LeftButton);
+              QTest::mouseClick(WidgetOf(Form3->Label42), Qt::LeftButton);
             })
       .Then(IsMessageBox,
             [&](QWidget* box) {
               shown = BoxText(box);
               PressBoxButton(box, "OK");
             })
-      .Then([](QWidget* w) { return w == Form3; }, [](QWidget*) { Form3->Close(); });
-  QTest::mouseClick(Form1->ButtonStartGame, Qt::LeftButton);
+      .Then([](QWidget* w) { return w == WidgetOf(Form3); }, [](QWidget*) { Form3->Close(); });
+  QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
   EXPECT_EQ(shown, GetParam().Shown);
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "") << "nothing of the spoilt set was stored";
 }

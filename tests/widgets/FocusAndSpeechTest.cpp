@@ -14,13 +14,14 @@
 #include "platform/Application.h"
 #include "platform/Sound.h"
 #include "platform/Timing.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
 // A key press as the keyboard sends it to the focused widget; a held key's repeats are marked.
 void SendKey(int key, const char* text, bool repeat = false,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Form1;
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : WidgetOf(Form1);
   QKeyEvent down(QEvent::KeyPress, key, modifiers, QString::fromUtf8(text), repeat);
   QKeyEvent up(QEvent::KeyRelease, key, modifiers, QString::fromUtf8(text), repeat);
   QApplication::sendEvent(target, &down);
@@ -28,7 +29,7 @@ void SendKey(int key, const char* text, bool repeat = false,
 }
 
 std::string Spoken() {
-  return QAccessible::queryAccessibleInterface(Form1->QuestionPanel)
+  return QAccessible::queryAccessibleInterface(WidgetOf(Form1->QuestionPanel))
       ->text(QAccessible::Name)
       .toStdString();
 }
@@ -41,7 +42,7 @@ class FocusAndSpeech : public GameWindow {
  protected:
   void SetUp() override {
     GameWindow::SetUp();
-    QApplication::setActiveWindow(Form1);
+    QApplication::setActiveWindow(WidgetOf(Form1));
     SetSleepSeam([](int) {});
     SetSoundSeam([](const std::string&) {});
   }
@@ -54,10 +55,10 @@ class FocusAndSpeech : public GameWindow {
   static void Answer(int n) {
     TModalScript script;
     script.Then(IsMessageBox, [](QWidget* box) { PressBoxButton(box, "&Yes"); });
-    QTest::mouseClick(Form1->AnswerLabel(n), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(Form1->AnswerLabel(n)), Qt::LeftButton);
   }
   static void FocusOn(QWidget* widget) {
-    QApplication::setActiveWindow(Form1);
+    QApplication::setActiveWindow(WidgetOf(Form1));
     widget->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([widget] { return widget->hasFocus(); }));
   }
@@ -66,7 +67,7 @@ class FocusAndSpeech : public GameWindow {
 TEST_F(FocusAndSpeech, AHeldKeysRepeatsPressNothing) {
   WriteSet(1, SetRecord("Один", 1));
   StartGame(1);
-  FocusOn(Form1->Button1);
+  FocusOn(WidgetOf(Form1->Button1));
   for (int i = 0; i < 5; ++i) {
     SendKey(Qt::Key_Return, "\r", true);
     SendKey(Qt::Key_Space, " ", true);
@@ -79,26 +80,28 @@ TEST_F(FocusAndSpeech, AHeldKeysRepeatsPressNothing) {
 TEST_F(FocusAndSpeech, AUsedButtonHandsTheFocusToTheQuestionNotToTheNextButton) {
   WriteSet(1, SetRecord("Один", 1));
   StartGame(1);
-  EXPECT_EQ(Form1->focusWidget(), Form1->QuestionPanel) << "a game starts on its question";
+  EXPECT_EQ(WidgetOf(Form1)->focusWidget(), WidgetOf(Form1->QuestionPanel))
+      << "a game starts on its question";
   for (TButton* lifeline : {Form1->Button1, Form1->Button3}) {
-    FocusOn(lifeline);
+    FocusOn(WidgetOf(lifeline));
     SendKey(Qt::Key_Return, "\r");
     EXPECT_FALSE(lifeline->Enabled.Get());
-    EXPECT_EQ(Form1->focusWidget(), Form1->QuestionPanel);
+    EXPECT_EQ(WidgetOf(Form1)->focusWidget(), WidgetOf(Form1->QuestionPanel));
     SendKey(Qt::Key_Return, "\r");  // a stray second Enter
     SendKey(Qt::Key_Space, " ");
     EXPECT_TRUE(Form1->Button2->Enabled.Get());
     EXPECT_TRUE(Form1->Button4->Enabled.Get()) << "the money is not taken";
   }
   SendKey(Qt::Key_Tab, "\t");
-  EXPECT_EQ(Form1->focusWidget(), Form1->Button2) << "Tab starts at the first button left";
+  EXPECT_EQ(WidgetOf(Form1)->focusWidget(), WidgetOf(Form1->Button2))
+      << "Tab starts at the first button left";
 }
 
 TEST_F(FocusAndSpeech, WithoutAnySetReadClosingTheChooserStartsNoGame) {
   {
     TModalScript script;
-    script.Then([](QWidget* w) { return w == Form3; }, [](QWidget*) { Form3->Close(); });
-    QTest::mouseClick(Form1->ButtonStartGame, Qt::LeftButton);
+    script.Then([](QWidget* w) { return w == WidgetOf(Form3); }, [](QWidget*) { Form3->Close(); });
+    QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
   }
   EXPECT_EQ(QuestionNo, 0);
   EXPECT_TRUE(Form1->ButtonStartGame->Enabled.Get());
@@ -116,7 +119,7 @@ TEST_F(FocusAndSpeech, CtrlQAsksTheCloseQuestion) {
   SendKey(Qt::Key_Q, "\x11", false, Qt::ControlModifier);
   Application->MainForm = nullptr;
   EXPECT_EQ(asked, "Вы уверены, что хотите выйти из игры?");
-  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_TRUE(WidgetOf(Form1)->isVisible());
 }
 
 TEST_F(FocusAndSpeech, TheQuestionFrameSpeaksEachStepOfAGame) {
@@ -126,28 +129,29 @@ TEST_F(FocusAndSpeech, TheQuestionFrameSpeaksEachStepOfAGame) {
   WriteSet(2, SetRecord("Один?", 2) + SetRecord("Два?", 1));
   StartGame(1);
   EXPECT_EQ(Spoken(), "Вопрос 1 на 100 рублей. В1? a: В1? a. b: В1? b. c: В1? c. d: В1? d.");
-  EXPECT_EQ(NameOf(Form1->Label25), "100 — текущий вопрос");
+  EXPECT_EQ(NameOf(WidgetOf(Form1->Label25)), "100 — текущий вопрос");
   Answer(1);
   EXPECT_EQ(Spoken().rfind("Верно! Вы заработали 100 рублей. Вопрос 2 на 200 рублей. В2?", 0), 0u)
       << Spoken();
-  EXPECT_EQ(NameOf(Form1->Label3), "Вы заработали: 100");
-  EXPECT_EQ(NameOf(Form1->Label6), "При неверном ответе у вас останется: 0");
-  EXPECT_EQ(NameOf(Form1->Label8), "При неверном ответе вы потеряете: 100");
-  EXPECT_EQ(NameOf(Form1->Label25), "100") << "a rung left behind reads as shown";
-  EXPECT_EQ(NameOf(Form1->Label26), "200 — текущий вопрос");
+  EXPECT_EQ(NameOf(WidgetOf(Form1->Label3)), "Вы заработали: 100");
+  EXPECT_EQ(NameOf(WidgetOf(Form1->Label6)), "При неверном ответе у вас останется: 0");
+  EXPECT_EQ(NameOf(WidgetOf(Form1->Label8)), "При неверном ответе вы потеряете: 100");
+  EXPECT_EQ(NameOf(WidgetOf(Form1->Label25)), "100") << "a rung left behind reads as shown";
+  EXPECT_EQ(NameOf(WidgetOf(Form1->Label26)), "200 — текущий вопрос");
 
   Form1->Button1Click();
   EXPECT_EQ(Spoken().rfind("Остались ответы: a: В2? a; ", 0), 0u) << Spoken();
   {
     TModalScript script;
-    script.Then([](QWidget* w) { return w == Form2; }, [](QWidget*) { Form2->Close(); });
+    script.Then([](QWidget* w) { return w == WidgetOf(Form2); }, [](QWidget*) { Form2->Close(); });
     Form1->Button2Click();
   }
   EXPECT_EQ(Spoken().rfind("Помощь зала: a: ", 0), 0u) << Spoken();
-  EXPECT_EQ(NameOf(Form2->Label5).rfind("a: ", 0), 0u);
-  EXPECT_EQ(
-      QAccessible::queryAccessibleInterface(Form2)->text(QAccessible::Description).toStdString(),
-      Spoken());
+  EXPECT_EQ(NameOf(WidgetOf(Form2->Label5)).rfind("a: ", 0), 0u);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetOf(Form2))
+                ->text(QAccessible::Description)
+                .toStdString(),
+            Spoken());
   Form1->Button3Click();
   EXPECT_EQ(Spoken(), TelephoneSpoken);
 
@@ -161,22 +165,24 @@ TEST_F(FocusAndSpeech, TheQuestionFrameSpeaksEachStepOfAGame) {
 
 TEST_F(FocusAndSpeech, TakingTheMoneyIsSpokenAndTheChooserSaysWhatItOffers) {
   WriteSet(3, SetRecord("Три?", 1));
-  EXPECT_EQ(
-      QAccessible::queryAccessibleInterface(Form3)->text(QAccessible::Description).toStdString(),
-      "Наборы вопросов 1, 2, 3, 4, 5, 6. Выберите набор клавишей с его номером.");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetOf(Form3))
+                ->text(QAccessible::Description)
+                .toStdString(),
+            "Наборы вопросов 1, 2, 3, 4, 5, 6. Выберите набор клавишей с его номером.");
   StartGame(3);
-  EXPECT_EQ(
-      QAccessible::queryAccessibleInterface(Form3)->text(QAccessible::Description).toStdString(),
-      "Наборы вопросов 1, 2, 4, 5, 6. Выберите набор клавишей с его номером.");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetOf(Form3))
+                ->text(QAccessible::Description)
+                .toStdString(),
+            "Наборы вопросов 1, 2, 4, 5, 6. Выберите набор клавишей с его номером.");
   Form1->Button4Click();
   EXPECT_EQ(Spoken(), MoneyTakenText(0));
 }
 
 TEST_F(FocusAndSpeech, TheMainWindowIsAFrameAndTheOthersDialogs) {
   Application->MainForm = Form1;
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1)->role(), QAccessible::Window);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form2)->role(), QAccessible::Dialog);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form3)->role(), QAccessible::Dialog);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetOf(Form1))->role(), QAccessible::Window);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetOf(Form2))->role(), QAccessible::Dialog);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetOf(Form3))->role(), QAccessible::Dialog);
   Application->MainForm = nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/Application.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
@@ -18,16 +19,16 @@ std::string Answers() {
 }
 
 void ExpectButtons(bool playing) {
-  EXPECT_EQ(Form1->ButtonStartGame->isEnabled(), !playing);
+  EXPECT_EQ(WidgetOf(Form1->ButtonStartGame)->isEnabled(), !playing);
   for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
-    EXPECT_EQ(button->isEnabled(), playing) << button->Caption.Get();
+    EXPECT_EQ(WidgetOf(button)->isEnabled(), playing) << button->Caption.Get();
   }
 }
 
 TEST_F(GameCourse, StartShowsQuestionOneAndTakingTheMoneyEndsIt) {
   WriteSet(1, SetRecord("Первый?", 2) + SetRecord("Второй?", 3));
   StartGame(1);
-  EXPECT_FALSE(Form3->Label42->isVisible());
+  EXPECT_FALSE(WidgetOf(Form3->Label42)->isVisible());
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "Первый?");
   EXPECT_EQ(Answers(), "a: Первый? a|b: Первый? b|c: Первый? c|d: Первый? d");
   EXPECT_EQ(QuestionNo, 1);
@@ -38,7 +39,7 @@ TEST_F(GameCourse, StartShowsQuestionOneAndTakingTheMoneyEndsIt) {
   ExpectButtons(true);
   EXPECT_NE(GameStart, 0);
 
-  QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(Form1->Button4), Qt::LeftButton);
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "Поздравляем!!! Вы выиграли 0 рублей !!!");
   EXPECT_EQ(Answers(), "|||");
   ExpectButtons(false);
@@ -86,21 +87,21 @@ TEST_F(GameCourse, MissingSetShowsTheErrorBoxAndKeepsTheChooser) {
   std::string shown, caption;
   TModalScript script;
   script
-      .Then([](QWidget* w) { return w == Form3; },
-            [](QWidget*) { QTest::mouseClick(Form3->Label5, Qt::LeftButton); })
+      .Then([](QWidget* w) { return w == WidgetOf(Form3); },
+            [](QWidget*) { QTest::mouseClick(WidgetOf(Form3->Label5), Qt::LeftButton); })
       .Then(IsMessageBox,
             [&](QWidget* box) {
               shown = BoxText(box);
               caption = box->windowTitle().toStdString();
               PressBoxButton(box, "OK");
             })
-      .Then([](QWidget* w) { return w == Form3; },
+      .Then([](QWidget* w) { return w == WidgetOf(Form3); },
             [](QWidget*) {
-              EXPECT_TRUE(Form3->isVisible()) << "the chooser stays open";
-              EXPECT_FALSE(Form3->Label5->isVisible());
+              EXPECT_TRUE(WidgetOf(Form3)->isVisible()) << "the chooser stays open";
+              EXPECT_FALSE(WidgetOf(Form3->Label5)->isVisible());
               Form3->Close();
             });
-  QTest::mouseClick(Form1->ButtonStartGame, Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
   EXPECT_EQ(shown, "File not found.");
   EXPECT_EQ(caption, Application->Title);
   // With no set ever read, closing the chooser starts no game of empty questions.
@@ -113,15 +114,15 @@ TEST_F(GameCourse, BadNumberKeepsThePartOfTheSetThatWasRead) {
   WriteSet(6, SetRecord("Один", 1) + "Два\r\n2)\r\nx\r\n");
   TModalScript script;
   script
-      .Then([](QWidget* w) { return w == Form3; },
-            [](QWidget*) { QTest::mouseClick(Form3->Label5, Qt::LeftButton); })
+      .Then([](QWidget* w) { return w == WidgetOf(Form3); },
+            [](QWidget*) { QTest::mouseClick(WidgetOf(Form3->Label5), Qt::LeftButton); })
       .Then(IsMessageBox,
             [](QWidget* box) {
               EXPECT_EQ(BoxText(box), "Invalid numeric input.");
               PressBoxButton(box, "OK");
             })
-      .Then([](QWidget* w) { return w == Form3; }, [](QWidget*) { Form3->Close(); });
-  QTest::mouseClick(Form1->ButtonStartGame, Qt::LeftButton);
+      .Then([](QWidget* w) { return w == WidgetOf(Form3); }, [](QWidget*) { Form3->Close(); });
+  QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "Один");
   EXPECT_EQ(QuestionStore.Questions[2], "Два");
   EXPECT_EQ(QuestionStore.RightAnswers[2], 2);
@@ -137,23 +138,23 @@ TEST_F(GameCourse, ClosingAsksAndNoKeepsTheGame) {
     title = box->windowTitle().toStdString();
     PressBoxButton(box, "&No");
   });
-  EXPECT_FALSE(Form1->close());
+  EXPECT_FALSE(WidgetOf(Form1)->close());
   EXPECT_EQ(question, "Вы уверены, что хотите выйти из игры?");
   EXPECT_EQ(title, "Confirm");
-  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_TRUE(WidgetOf(Form1)->isVisible());
   EXPECT_FALSE(Application->Terminated);
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "Вопрос");
   ExpectButtons(true);
 
   script.Then(IsMessageBox, [](QWidget* box) { PressBoxButton(box, "&Yes"); });
-  EXPECT_TRUE(Form1->close());
+  EXPECT_TRUE(WidgetOf(Form1)->close());
   EXPECT_TRUE(Application->Terminated);
 }
 
 TEST_F(GameCourse, EscapeInTheCloseQuestionAnswersNo) {
   TModalScript script;
   script.Then(IsMessageBox, [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
-  EXPECT_FALSE(Form1->close());
+  EXPECT_FALSE(WidgetOf(Form1)->close());
   EXPECT_FALSE(Application->Terminated);
 }
 
@@ -166,7 +167,7 @@ TEST_F(GameCourse, AfterAllSixSetsTheChooserHasNoNumbersLeft) {
   }
   for (TLabel* label : {Form3->Label42, Form3->Label1, Form3->Label2, Form3->Label3, Form3->Label4,
                         Form3->Label5}) {
-    EXPECT_FALSE(label->isVisible());
+    EXPECT_FALSE(WidgetOf(label)->isVisible());
   }
 }
 

@@ -16,6 +16,7 @@
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/Application.h"
+#include "platform/qt/Widgets.h"
 
 TModalScript::TModalScript() : timer_(std::make_unique<QTimer>()) {
   timer_->setInterval(5);
@@ -75,7 +76,7 @@ void GameWindow::SetUp() {
   Form2 = new TForm2();
   Form3 = new TForm3();
   Form1->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(Form1)));
 }
 
 void GameWindow::TearDown() {
@@ -104,13 +105,13 @@ void GameWindow::StartGame(int set) {
   TLabel* labels[] = {nullptr,       Form3->Label42, Form3->Label1, Form3->Label2,
                       Form3->Label3, Form3->Label4,  Form3->Label5};
   TModalScript script;
-  script.Then([](QWidget* w) { return w == Form3; },
-              [&](QWidget*) { QTest::mouseClick(labels[set], Qt::LeftButton); });
-  QTest::mouseClick(Form1->ButtonStartGame, Qt::LeftButton);
+  script.Then([](QWidget* w) { return w == WidgetOf(Form3); },
+              [&](QWidget*) { QTest::mouseClick(WidgetOf(labels[set]), Qt::LeftButton); });
+  QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
 }
 
 QColor GameWindow::PixelAt(int x, int y) {
-  return Form1->grab().toImage().pixelColor(x, y);
+  return WidgetOf(Form1)->grab().toImage().pixelColor(x, y);
 }
 
 std::string SetRecord(const std::string& question, int right) {

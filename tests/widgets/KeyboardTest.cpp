@@ -11,6 +11,7 @@
 #include "main/main.h"
 #include "platform/Sound.h"
 #include "platform/Timing.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ class MainWindowKeys : public GameWindow, public testing::WithParamInterface<TMa
 TEST_P(MainWindowKeys, AskAsAClickOnTheirAnswerDoes) {
   WriteSet(1, SetRecord("Один", 1));
   StartGame(1);
-  EXPECT_EQ(AskedDuring([&] { Press(Form1, GetParam().Key); }), GetParam().Asked);
+  EXPECT_EQ(AskedDuring([&] { Press(WidgetOf(Form1), GetParam().Key); }), GetParam().Asked);
   EXPECT_EQ(QuestionNo, 1) << "No keeps the game where it was";
 }
 
@@ -123,7 +124,7 @@ using Keys = GameWindow;
 
 TEST_F(Keys, WithoutAGameAnswerKeysAskNothing) {
   for (const TKey& key : {TKey{Qt::Key_1, "1"}, TKey{Qt::Key_A, "a"}, TKey{0x412, "в"}}) {
-    EXPECT_EQ(AskedDuring([&] { Press(Form1, key); }), "") << key.Text;
+    EXPECT_EQ(AskedDuring([&] { Press(WidgetOf(Form1), key); }), "") << key.Text;
   }
   EXPECT_EQ(QuestionNo, 0);
 }
@@ -135,15 +136,20 @@ TEST_F(Keys, YesByKeyAnswersAndAnAnswerRemovedByFiftyFiftyTakesNoKey) {
   SetSoundSeam([](const std::string&) {});
   TModalScript script;
   script.Then(IsMessageBox, [](QWidget* box) { PressBoxButton(box, "&Yes"); });
-  Press(Form1, {Qt::Key_B, "b"});
+  Press(WidgetOf(Form1), {Qt::Key_B, "b"});
   EXPECT_EQ(QuestionNo, 2);
 
-  QTest::mouseClick(Form1->Button1, Qt::LeftButton);  // 50 : 50 leaves "a" and one other
+  QTest::mouseClick(WidgetOf(Form1->Button1), Qt::LeftButton);  // 50 : 50 leaves "a" and one other
   for (int answer = 2; answer <= 4; ++answer) {
     if (!Form1->AnswerLabel(answer)->Caption.Get().empty()) continue;
     const char digit[2] = {static_cast<char>('0' + answer), 0};
-    EXPECT_EQ(AskedDuring([&] { Press(Form1, {Qt::Key_0 + answer, digit}); }), "") << answer;
-    EXPECT_TRUE(ActionsOf(Form1->AnswerLabel(answer)).isEmpty()) << "no Press on a removed answer";
+    EXPECT_EQ(AskedDuring([&] {
+                Press(WidgetOf(Form1), {Qt::Key_0 + answer, digit});
+              }),
+              "")
+        << answer;
+    EXPECT_TRUE(ActionsOf(WidgetOf(Form1->AnswerLabel(answer))).isEmpty())
+        << "no Press on a removed answer";
   }
   SetSleepSeam({});
   SetSoundSeam({});
@@ -157,13 +163,13 @@ TEST_F(Keys, KeysAndScreenReaderPressesDuringTheRevealAreDropped) {
   SetSleepSeam([&](int) {
     if (presses++ > 0) return;
     for (const TKey& key : {TKey{Qt::Key_2, "2"}, TKey{Qt::Key_C, "c"}, TKey{0x412, "в"}}) {
-      Press(Form1, key);
+      Press(WidgetOf(Form1), key);
     }
-    DoPress(Form1->LabelAnswerB);
+    DoPress(WidgetOf(Form1->LabelAnswerB));
   });
   // The click's confirmation is answered Yes; any other question would be a press let through.
   TQuestionWatch watch([](std::size_t n) { return n == 0 ? "&Yes" : "&No"; });
-  QTest::mouseClick(Form1->LabelAnswerA, Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(Form1->LabelAnswerA), Qt::LeftButton);
   QTest::qWait(20);
   SetSleepSeam({});
   SetSoundSeam({});
@@ -173,11 +179,13 @@ TEST_F(Keys, KeysAndScreenReaderPressesDuringTheRevealAreDropped) {
 
 TEST_F(Keys, ScreenReaderPressAsksAsAClickDoes) {
   WriteSet(1, SetRecord("Один", 1));
-  EXPECT_TRUE(ActionsOf(Form1->LabelAnswerA).isEmpty()) << "an empty answer offers nothing";
-  EXPECT_TRUE(ActionsOf(Form1->LabelQuestion).isEmpty()) << "the question takes no press";
+  EXPECT_TRUE(ActionsOf(WidgetOf(Form1->LabelAnswerA)).isEmpty())
+      << "an empty answer offers nothing";
+  EXPECT_TRUE(ActionsOf(WidgetOf(Form1->LabelQuestion)).isEmpty()) << "the question takes no press";
   StartGame(1);
-  EXPECT_EQ(ActionsOf(Form1->LabelAnswerC), QStringList{QAccessibleActionInterface::pressAction()});
-  EXPECT_EQ(AskedDuring([] { DoPress(Form1->LabelAnswerC); }), kAskedC);
+  EXPECT_EQ(ActionsOf(WidgetOf(Form1->LabelAnswerC)),
+            QStringList{QAccessibleActionInterface::pressAction()});
+  EXPECT_EQ(AskedDuring([] { DoPress(WidgetOf(Form1->LabelAnswerC)); }), kAskedC);
 }
 
 // The chooser takes 1..6 for its sets and Esc for its close box.
@@ -186,14 +194,15 @@ TEST_F(Keys, ChooserDigitPicksAShownSetAndEscClosesIt) {
   WriteSet(5, SetRecord("Пять", 1));
   {
     TModalScript script;
-    script.Then([](QWidget* w) { return w == Form3; },
+    script.Then([](QWidget* w) { return w == WidgetOf(Form3); },
                 [](QWidget*) {
-                  Press(Form3, {Qt::Key_7, "7"});
-                  Press(Form3, {Qt::Key_A, "a"});
-                  EXPECT_TRUE(Form3->isVisible()) << "keys of no set leave the chooser open";
-                  Press(Form3, {Qt::Key_3, "3"});
+                  Press(WidgetOf(Form3), {Qt::Key_7, "7"});
+                  Press(WidgetOf(Form3), {Qt::Key_A, "a"});
+                  EXPECT_TRUE(WidgetOf(Form3)->isVisible())
+                      << "keys of no set leave the chooser open";
+                  Press(WidgetOf(Form3), {Qt::Key_3, "3"});
                 });
-    QTest::mouseClick(Form1->ButtonStartGame, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
   }
   EXPECT_FALSE(Form3->Label2->Visible.Get());
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "Три");
@@ -202,25 +211,27 @@ TEST_F(Keys, ChooserDigitPicksAShownSetAndEscClosesIt) {
   bool stillOpenAfterUsedSet = false;
   {
     TModalScript script;
-    script.Then([](QWidget* w) { return w == Form3; },
+    script.Then([](QWidget* w) { return w == WidgetOf(Form3); },
                 [&](QWidget*) {
-                  EXPECT_TRUE(ActionsOf(Form3->Label2).isEmpty()) << "a played set offers nothing";
-                  EXPECT_FALSE(ActionsOf(Form3->Label4).isEmpty());
-                  Press(Form3, {Qt::Key_3, "3"});
-                  stillOpenAfterUsedSet = Form3->isVisible();
-                  Press(Form3, {Qt::Key_Escape, "\x1b"});
+                  EXPECT_TRUE(ActionsOf(WidgetOf(Form3->Label2)).isEmpty())
+                      << "a played set offers nothing";
+                  EXPECT_FALSE(ActionsOf(WidgetOf(Form3->Label4)).isEmpty());
+                  Press(WidgetOf(Form3), {Qt::Key_3, "3"});
+                  stillOpenAfterUsedSet = WidgetOf(Form3)->isVisible();
+                  Press(WidgetOf(Form3), {Qt::Key_Escape, "\x1b"});
                 });
-    QTest::mouseClick(Form1->ButtonStartGame, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
   }
   EXPECT_TRUE(stillOpenAfterUsedSet) << "a set played before cannot be picked again";
-  EXPECT_FALSE(Form3->isVisible());
+  EXPECT_FALSE(WidgetOf(Form3)->isVisible());
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "Три") << "as the close box, Esc loads nothing";
   Form1->Button4Click();
 
   {
     TModalScript script;
-    script.Then([](QWidget* w) { return w == Form3; }, [](QWidget*) { DoPress(Form3->Label4); });
-    QTest::mouseClick(Form1->ButtonStartGame, Qt::LeftButton);
+    script.Then([](QWidget* w) { return w == WidgetOf(Form3); },
+                [](QWidget*) { DoPress(WidgetOf(Form3->Label4)); });
+    QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
   }
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "Пять") << "the screen reader's Press picks";
 }
@@ -241,13 +252,13 @@ TEST_P(PollKeys, PressOk) {
   StartGame(1);
   bool closed = false;
   TModalScript script;
-  script.Then([](QWidget* w) { return w == Form2; },
+  script.Then([](QWidget* w) { return w == WidgetOf(Form2); },
               [&](QWidget*) {
-                Form2->setFocus();  // also with the focus away from "ОК"
-                Press(Form2, GetParam().Key);
-                closed = !Form2->isVisible();
+                WidgetOf(Form2)->setFocus();  // also with the focus away from "ОК"
+                Press(WidgetOf(Form2), GetParam().Key);
+                closed = !WidgetOf(Form2)->isVisible();
               });
-  QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(Form1->Button2), Qt::LeftButton);
   EXPECT_TRUE(closed);
 }
 
@@ -263,20 +274,20 @@ namespace {
 
 // The focus frame in the window's text colour along the top of the inside of a button.
 int FocusDots(TButton* button) {
-  const QImage image = button->grab().toImage();
+  const QImage image = WidgetOf(button)->grab().toImage();
   int dots = 0;
   for (int x = 3; x < image.width() - 3; ++x) dots += image.pixelColor(x, 3) == QColor(0, 0, 0);
   return dots;
 }
 
 TEST_F(Keys, TheFocusedButtonShowsAFrame) {
-  QApplication::setActiveWindow(Form1);
-  Form1->ButtonStartGame->setFocus();
-  ASSERT_TRUE(QTest::qWaitFor([] { return Form1->ButtonStartGame->hasFocus(); }));
+  QApplication::setActiveWindow(WidgetOf(Form1));
+  WidgetOf(Form1->ButtonStartGame)->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([] { return WidgetOf(Form1->ButtonStartGame)->hasFocus(); }));
   EXPECT_GT(FocusDots(Form1->ButtonStartGame), 20);
   Form1->Button4->Enabled = true;
-  Form1->Button4->setFocus();
-  ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Button4->hasFocus(); }));
+  WidgetOf(Form1->Button4)->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([] { return WidgetOf(Form1->Button4)->hasFocus(); }));
   EXPECT_EQ(FocusDots(Form1->ButtonStartGame), 0) << "the frame goes with the focus";
   EXPECT_GT(FocusDots(Form1->Button4), 20);
 }

@@ -6,6 +6,7 @@
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/Random.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ class Lifelines : public GameWindow {
 TEST_F(Lifelines, FiftyFiftyClearsTwoWrongAnswersOnce) {
   WriteSet(1, SetRecord("Один", 3) + SetRecord("Два", 1));
   StartGame(1);
-  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(Form1->Button1), Qt::LeftButton);
   EXPECT_EQ(EmptyAnswers(), 2);
   EXPECT_EQ(Form1->LabelAnswerC->Caption.Get(), "c: Один c");
-  EXPECT_FALSE(Form1->Button1->isEnabled());
+  EXPECT_FALSE(WidgetOf(Form1->Button1)->isEnabled());
   NextQuestion();
   EXPECT_EQ(EmptyAnswers(), 0) << "the next question shows all four again";
 }
@@ -41,15 +42,15 @@ TEST_F(Lifelines, PollShowsBarsThatEndAtTheColumnBottom) {
   QImage shot;
   std::string shares[5];
   TModalScript script;
-  script.Then([](QWidget* w) { return w == Form2; },
+  script.Then([](QWidget* w) { return w == WidgetOf(Form2); },
               [&](QWidget*) {
-                shot = Form2->grab().toImage();
+                shot = WidgetOf(Form2)->grab().toImage();
                 for (int answer = 1; answer <= 4; ++answer)
                   shares[answer] = Form2->Share(answer)->Caption;
                 Form2->Close();
               });
-  QTest::mouseClick(Form1->Button2, Qt::LeftButton);
-  EXPECT_FALSE(Form1->Button2->isEnabled());
+  QTest::mouseClick(WidgetOf(Form1->Button2), Qt::LeftButton);
+  EXPECT_FALSE(WidgetOf(Form1->Button2)->isEnabled());
   ASSERT_FALSE(shot.isNull());
   int sum = 0;
   for (int answer = 1; answer <= 4; ++answer) {
@@ -75,8 +76,8 @@ TEST_F(Lifelines, PollWithoutRightAnswerIsEmpty) {
   WriteSet(1, SetRecord("Один", 9));
   StartGame(1);
   TModalScript script;
-  script.Then([](QWidget* w) { return w == Form2; }, [](QWidget*) { Form2->Close(); });
-  QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+  script.Then([](QWidget* w) { return w == WidgetOf(Form2); }, [](QWidget*) { Form2->Close(); });
+  QTest::mouseClick(WidgetOf(Form1->Button2), Qt::LeftButton);
   for (int answer = 1; answer <= 4; ++answer) {
     EXPECT_EQ(Form2->Share(answer)->Caption.Get(), "0 %");
     EXPECT_EQ(Form2->Bar(answer)->Height.Get(), 0);
@@ -88,20 +89,22 @@ TEST_F(Lifelines, EachOncePerGameAndAllBackAtTheNextStart) {
   WriteSet(1, SetRecord("Один", 1));
   WriteSet(2, SetRecord("Два", 1));
   StartGame(1);
-  QTest::mouseClick(Form1->Button3, Qt::LeftButton);
-  EXPECT_FALSE(Form1->Button3->isEnabled());
-  EXPECT_TRUE(Form1->Button1->isEnabled());
+  QTest::mouseClick(WidgetOf(Form1->Button3), Qt::LeftButton);
+  EXPECT_FALSE(WidgetOf(Form1->Button3)->isEnabled());
+  EXPECT_TRUE(WidgetOf(Form1->Button1)->isEnabled());
   EXPECT_EQ(EmptyAnswers(), 0) << "the telephone changes nothing else";
-  QTest::mouseClick(Form1->Button4, Qt::LeftButton);
-  for (TButton* b : {Form1->Button1, Form1->Button2, Form1->Button3}) EXPECT_FALSE(b->isEnabled());
+  QTest::mouseClick(WidgetOf(Form1->Button4), Qt::LeftButton);
+  for (TButton* b : {Form1->Button1, Form1->Button2, Form1->Button3})
+    EXPECT_FALSE(WidgetOf(b)->isEnabled());
   StartGame(2);
-  for (TButton* b : {Form1->Button1, Form1->Button2, Form1->Button3}) EXPECT_TRUE(b->isEnabled());
+  for (TButton* b : {Form1->Button1, Form1->Button2, Form1->Button3})
+    EXPECT_TRUE(WidgetOf(b)->isEnabled());
 }
 
 // The player sees the poll's columns, letters and button where the layout puts them.
 TEST_F(Lifelines, PollWindowShowsItsPartsWhereTheLayoutPutsThem) {
-  EXPECT_EQ(Form2->windowTitle().toStdString(), "Помощь зала");
-  const QImage shot = Form2->grab().toImage();
+  EXPECT_EQ(WidgetOf(Form2)->windowTitle().toStdString(), "Помощь зала");
+  const QImage shot = WidgetOf(Form2)->grab().toImage();
   const QColor blue(0, 0, 255);
   // Column d's frame, 33 x 250 at (128, 32), in a blue pen three pixels wide.
   for (const QPoint& inFrame :
@@ -112,9 +115,9 @@ TEST_F(Lifelines, PollWindowShowsItsPartsWhereTheLayoutPutsThem) {
        {QPoint(127, 100), QPoint(161, 100), QPoint(140, 31), QPoint(140, 282), QPoint(131, 100)}) {
     EXPECT_NE(shot.pixelColor(outside), blue) << outside.x() << "," << outside.y();
   }
-  EXPECT_EQ(Form2->childAt(48 + 37, 320 + 12), Form2->Button1);
-  EXPECT_EQ(Form2->Button1->text().toStdString(), "ОК");
-  EXPECT_EQ(Form2->childAt(128 + 16, 288 + 6), Form2->Label4);
+  EXPECT_EQ(WidgetOf(Form2)->childAt(48 + 37, 320 + 12), WidgetOf(Form2->Button1));
+  EXPECT_EQ(Form2->Button1->Caption.Get(), "ОК");
+  EXPECT_EQ(WidgetOf(Form2)->childAt(128 + 16, 288 + 6), WidgetOf(Form2->Label4));
   EXPECT_EQ(Form2->Label4->Caption.Get(), "d");
 }
 

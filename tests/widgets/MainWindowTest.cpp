@@ -5,7 +5,8 @@
 #include "Unit3/Unit3.h"
 #include "main/main.h"
 #include "platform/LayoutTable.h"
-#include "platform/QtPaint.h"
+#include "platform/qt/QtPaint.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
   for (const TPlace& p : kLayout) {
     SCOPED_TRACE(p.Name);
     TControl* control = p.Control();
-    const QRect box = control->Widget()->geometry();
+    const QRect box = WidgetOf(control)->geometry();
     EXPECT_EQ(box.top(), p.Top);
     if (p.Fit != RightEdgeFixed) {
       EXPECT_EQ(box.left(), p.Left);
@@ -27,8 +28,8 @@ TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
       EXPECT_EQ(box.size(), QSize(p.Width, p.Height));
     }
     if (p.FontPixels) {
-      EXPECT_EQ(control->Widget()->font().pixelSize(), p.FontPixels);
-      EXPECT_EQ(control->Widget()->font().bold(), p.Bold);
+      EXPECT_EQ(WidgetOf(control)->font().pixelSize(), p.FontPixels);
+      EXPECT_EQ(WidgetOf(control)->font().bold(), p.Bold);
       if (p.FontColor) {
         EXPECT_EQ(control->Font.Color.Get(), p.FontColor);
       }
@@ -37,11 +38,11 @@ TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(MainWindow, WindowIsTheGamesOwn) {
-  EXPECT_EQ(Form1->windowTitle().toStdString(), "Игра \"Сотнелов\"");
+  EXPECT_EQ(WidgetOf(Form1)->windowTitle().toStdString(), "Игра \"Сотнелов\"");
   EXPECT_EQ(Form1->Caption.Get(), "Игра \"Сотнелов\"");
-  EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_TRUE(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_TRUE(Form1->windowState() & Qt::WindowMaximized);
+  EXPECT_FALSE(WidgetOf(Form1)->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(WidgetOf(Form1)->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(WidgetOf(Form1)->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(Form1->PrizeLabel(6), Form1->Label30);
 }
 
@@ -64,7 +65,7 @@ TEST_F(MainWindow, PaintsDividersFramesAndLadder) {
       {"prize label is opaque", 659, 482, black},
       {"rung number is transparent", 617, 482, teal},
   };
-  const QImage shot = Form1->grab().toImage();
+  const QImage shot = WidgetOf(Form1)->grab().toImage();
   for (const auto& p : pixels) EXPECT_EQ(shot.pixelColor(p.X, p.Y), p.Color) << p.What;
 }
 
@@ -74,10 +75,10 @@ TEST_F(MainWindow, StartsWithOnlyStartGameUsable) {
     EXPECT_EQ(answer->Caption.Get(), "");
   }
   for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
-    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(WidgetOf(button)->isEnabled());
   }
-  EXPECT_TRUE(Form1->ButtonStartGame->isEnabled());
-  EXPECT_EQ(QApplication::focusWidget(), Form1->ButtonStartGame);
+  EXPECT_TRUE(WidgetOf(Form1->ButtonStartGame)->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Form1->ButtonStartGame));
   EXPECT_EQ(Form1->Label2->Caption.Get(), "0:00:00");
   EXPECT_FALSE(Form1->Label1->Caption.Get().empty());
 }
@@ -86,26 +87,27 @@ TEST_F(MainWindow, EnterOnTheFocusedButtonStartsAGame) {
   WriteSet(1, SetRecord("Один", 1));
   bool chooserOpened = false;
   TModalScript script;
-  script.Then([](QWidget* w) { return w == Form3; },
+  script.Then([](QWidget* w) { return w == WidgetOf(Form3); },
               [&](QWidget*) {
                 chooserOpened = true;
-                QTest::mouseClick(Form3->Label42, Qt::LeftButton);
+                QTest::mouseClick(WidgetOf(Form3->Label42), Qt::LeftButton);
               });
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_TRUE(chooserOpened);
-  EXPECT_FALSE(Form1->ButtonStartGame->isEnabled());
+  EXPECT_FALSE(WidgetOf(Form1->ButtonStartGame)->isEnabled());
 }
 
 TEST_F(MainWindow, AccessKeysAndScreenReaders) {
   Form1->LabelQuestion->Caption = "Tom && Jerry &Up";
-  QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Form1->LabelQuestion);
+  QAccessibleInterface* label =
+      QAccessible::queryAccessibleInterface(WidgetOf(Form1->LabelQuestion));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(QAccessible::Name).toStdString(), "Tom & Jerry Up");
   EXPECT_EQ(label->role(), QAccessible::StaticText);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->QuestionPanel)->role(),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetOf(Form1->QuestionPanel))->role(),
             QAccessible::Grouping)
       << "the panel over the question, which takes the focus";
-  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Form1->Button4);
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(WidgetOf(Form1->Button4));
   EXPECT_EQ(button->text(QAccessible::Name).toStdString(), "Забрать деньги");
 }
 

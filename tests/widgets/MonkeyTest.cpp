@@ -25,6 +25,7 @@
 #include "main/main.h"
 #include "platform/Sound.h"
 #include "platform/Timing.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ class TMonkey {
 
   void Act(QWidget* modal) {
     // Now and then the main window, even behind a dialog: the dialog must keep it from acting.
-    QWidget* target = modal && Below(10) > 0 ? modal : Form1;
+    QWidget* target = modal && Below(10) > 0 ? modal : WidgetOf(Form1);
     if (trace_) {
       std::printf("event %lu: q %d running %d b2 %d modal %s target %s\n", done_, QuestionNo,
                   GameRunning, Form1->Button2->Enabled.Get(),
@@ -109,7 +110,7 @@ class TMonkey {
                           : 0;
     if (kind < 20 && !modal && right >= 1 && right <= 4) {
       // A player who knows the answer: games climb the ladder now and then.
-      QTest::keyClick(Form1->windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + right));
+      QTest::keyClick(WidgetOf(Form1)->windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + right));
     } else if (kind < 45) {
       ClickControl(target);
     } else if (kind < 70) {

@@ -12,6 +12,7 @@
 #include "main/ClockThread.h"
 #include "main/main.h"
 #include "platform/Application.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
@@ -46,19 +47,19 @@ class AdaptedWindow : public testing::TestWithParam<TScreenCase> {
   static void ShowMaximisedBySelf() {
     Form1->WindowState = wsNormal;
     Form1->PropertyChanged();
-    Form1->move(800, 0);
-    Form1->QWidget::show();  // where it stands, unplaced
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    WidgetOf(Form1)->move(800, 0);
+    WidgetOf(Form1)->show();  // where it stands, unplaced
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(Form1)));
     Form1->WindowState = wsMaximized;
     Form1->PropertyChanged();
   }
   static void GiveClientArea(int width, int height) {
-    Form1->resize(width, height);
+    WidgetOf(Form1)->resize(width, height);
     QApplication::processEvents();
   }
   static std::vector<QRect> Places() {
     std::vector<QRect> places;
-    for (TControl* control : Form1->Controls) places.push_back(control->Widget()->geometry());
+    for (TControl* control : Form1->Controls) places.push_back(WidgetOf(control)->geometry());
     return places;
   }
   TScreen saved_ = *Screen;
@@ -89,7 +90,8 @@ TEST_P(AdaptedWindow, ControlsMoveToTheirScaledPlacesOnTheScreen) {
     EXPECT_LE(scaled[i].bottom(), screen.Height - 1) << "on the screen";
   }
   EXPECT_EQ(Form1->ClientHeight.Get(), MulDiv(plan.OuterHeight, plan.M, plan.D));
-  EXPECT_EQ(Form1->LabelQuestion->font().pixelSize(), -ScaleFontHeight(-19, plan.M, plan.D, 96));
+  EXPECT_EQ(WidgetOf(Form1->LabelQuestion)->font().pixelSize(),
+            -ScaleFontHeight(-19, plan.M, plan.D, 96));
 }
 
 // Shown, the window fills the free area; the layout stands in it centred where there is room,
@@ -99,23 +101,23 @@ TEST_P(AdaptedWindow, ShownLayoutIsCentredAndWhole) {
   MakeFor(screen.Width, screen.Height);
   const TAdaptation plan = PlanAdaptation(screen.Width, screen.Height, 96, 772, 567);
   const int layoutWidth = MulDiv(772, plan.M, plan.D), layoutHeight = MulDiv(567, plan.M, plan.D);
-  const QRect design = Form1->Shape11->Widget()->geometry();
+  const QRect design = WidgetOf(Form1->Shape11)->geometry();
   ShowMaximisedBySelf();
   GiveClientArea(screen.Width, screen.Height);
   ASSERT_EQ(Form1->ShownClientWidth(), screen.Width);
   const int left = CentredOffset(screen.Width, layoutWidth, plan.PageWidth);
   const int top = CentredOffset(screen.Height, layoutHeight, plan.PageHeight);
-  EXPECT_EQ(Form1->Shape11->Widget()->geometry(), design.translated(left, top));
+  EXPECT_EQ(WidgetOf(Form1->Shape11)->geometry(), design.translated(left, top));
 
   // A title bar and a panel leave 60 pixels less than the free area.
   GiveClientArea(screen.Width, screen.Height - 60);
-  const QRect start = Form1->ButtonStartGame->Widget()->geometry();
-  const QRect money = Form1->Button4->Widget()->geometry();
+  const QRect start = WidgetOf(Form1->ButtonStartGame)->geometry();
+  const QRect money = WidgetOf(Form1->Button4)->geometry();
   EXPECT_LE(start.bottom(), screen.Height - 61) << "the bottom row is whole";
   EXPECT_GE(money.left(), 0);
   EXPECT_LE(money.right(), screen.Width - 1);
   const TScale fit = FitIntoClientArea(screen.Width, screen.Height - 60, layoutWidth, layoutHeight);
-  const int leftMargin = Form1->Shape4->Widget()->geometry().left();  // at the layout's left edge
+  const int leftMargin = WidgetOf(Form1->Shape4)->geometry().left();  // at the layout's left edge
   const int rightMargin = screen.Width - leftMargin - MulDiv(layoutWidth, fit.M, fit.D);
   // Where it moved at all, it moved to the middle (a layout the page fills keeps its place).
   if (leftMargin > 0) {
@@ -128,12 +130,12 @@ TEST_F(AdaptedWindow, TheFocusFrameGrowsWithTheLayout) {
   for (const auto& [width, frame] : {std::pair{800, 1}, std::pair{1200, 2}, std::pair{1600, 2}}) {
     SCOPED_TRACE(width);
     MakeFor(width, width * 3 / 4);
-    Form1->QWidget::show();
-    QApplication::setActiveWindow(Form1);
+    WidgetOf(Form1)->show();
+    QApplication::setActiveWindow(WidgetOf(Form1));
     TButton* start = Form1->ButtonStartGame;
-    start->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([start] { return start->hasFocus(); }));
-    const QImage image = start->grab().toImage();
+    WidgetOf(start)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([start] { return WidgetOf(start)->hasFocus(); }));
+    const QImage image = WidgetOf(start)->grab().toImage();
     const int middle = image.width() / 2;
     int rows = 0;
     for (int y = 0; y < 8; ++y) rows += image.pixelColor(middle, y) == Qt::black;  // above the text
@@ -168,7 +170,7 @@ TEST_P(AdaptedWindow, TallLettersAreWholeAtTheTopEdge) {
   for (TLabel* label : {Form1->LabelQuestion, Form1->LabelAnswerA, Form1->Label5, Form1->Label41}) {
     for (const char* caption : {"Й", "Ё", "Ёлка Й", "a: Йошкар-Ола", "Á"}) {
       EXPECT_GE(label->InkBounds(caption).Top, 0)
-          << caption << " at " << label->font().pixelSize() << " pixels";
+          << caption << " at " << WidgetOf(label)->font().pixelSize() << " pixels";
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageWriter>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "core/FileAccess.h"
 #include "main/main.h"
 #include "platform/Application.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ struct TWindowModel::TState {
 
 TWindowModel::TWindowModel() : state_(std::make_unique<TState>()) {
   MakeGameWindow();
-  state_->Metrics = std::make_unique<QFontMetrics>(Form1->LabelAnswerA->font());
+  state_->Metrics = std::make_unique<QFontMetrics>(WidgetOf(Form1->LabelAnswerA)->font());
 }
 
 TWindowModel::~TWindowModel() {
@@ -52,7 +54,7 @@ bool TWindowModel::CanShow(char32_t character) const {
 }
 
 std::string TWindowModel::MeasuredFamily() const {
-  return QFontInfo(Form1->LabelAnswerA->font()).family().toStdString();
+  return QFontInfo(WidgetOf(Form1->LabelAnswerA)->font()).family().toStdString();
 }
 
 std::string TWindowModel::SaveQuestion(const TQuestionStore& store, int number,
@@ -63,7 +65,8 @@ std::string TWindowModel::SaveQuestion(const TQuestionStore& store, int number,
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(Form1->grab(page).toImage())) return writer.errorString().toStdString();
+  if (!writer.write(WidgetOf(Form1)->grab(page).toImage()))
+    return writer.errorString().toStdString();
   return SaveFileByRename(path,
                           std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }

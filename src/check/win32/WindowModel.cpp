@@ -11,6 +11,7 @@
 
 // The back end's own: its fonts and text conversions, then windows.h.
 #include "platform/win32/WinApi.h"
+#include "platform/win32/WinForm.h"
 
 #include <objbase.h>
 #include <wincodec.h>
@@ -106,7 +107,7 @@ std::vector<BYTE> PictureOf(TForm& form, int width, int height, UINT& stride) {
   HBITMAP canvas = TopDownBitmap(width, height, 24, &bits);
   if (canvas && bits) {
     HGDIOBJ old = SelectObject(dc, canvas);
-    form.PaintInto(dc, width, height);
+    WinFormOf(form).PaintInto(dc, width, height);
     GdiFlush();
     const auto* first = static_cast<const BYTE*>(bits);
     rows.assign(first, first + static_cast<std::size_t>(stride) * height);

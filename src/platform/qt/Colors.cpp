@@ -1,4 +1,4 @@
-#include "platform/QtPaint.h"
+#include "platform/qt/QtPaint.h"
 
 QColor ToQColor(TColor color) {
   switch (color) {

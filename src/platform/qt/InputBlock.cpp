@@ -2,22 +2,24 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWidget>
 
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "platform/Keyboard.h"
+#include "platform/qt/Keyboard.h"
+#include "platform/qt/Widgets.h"
 
 namespace {
 int Blocks = 0;
 }
 
 struct TWindowInputBlock::TFilter : QObject {
-  explicit TFilter(TForm* form) : Form(form) {}
+  explicit TFilter(TForm* form) : Window(WidgetOf(form)) {}
   bool eventFilter(QObject* target, QEvent* event) override {
     if (!IsPlayerInput(event->type()) || !target->isWidgetType()) return false;
-    return static_cast<QWidget*>(target)->window() == Form;
+    return static_cast<QWidget*>(target)->window() == Window;
   }
-  TForm* Form;
+  QWidget* Window;
 };
 
 TWindowInputBlock::TWindowInputBlock(TForm* form) : filter_(std::make_unique<TFilter>(form)) {

@@ -1,4 +1,4 @@
-#include "platform/Keyboard.h"
+#include "platform/qt/Keyboard.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

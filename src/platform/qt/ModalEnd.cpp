@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "platform/Keyboard.h"
+#include "platform/qt/Keyboard.h"
 
 namespace {
 

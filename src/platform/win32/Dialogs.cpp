@@ -2,7 +2,7 @@
 
 #include "platform/Application.h"
 
-#include "WinApi.h"
+#include "platform/win32/WinApi.h"
 
 namespace {
 

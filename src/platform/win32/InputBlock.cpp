@@ -5,8 +5,9 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/win32/WinForm.h"
 
-#include "WinApi.h"
+#include "platform/win32/WinApi.h"
 
 namespace {
 std::vector<HWND> Blocked;
@@ -17,7 +18,7 @@ struct TWindowInputBlock::TFilter {
 };
 
 TWindowInputBlock::TWindowInputBlock(TForm* form)
-    : filter_(std::make_unique<TFilter>(TFilter{form->Handle()})) {
+    : filter_(std::make_unique<TFilter>(TFilter{WindowOf(form)})) {
   Blocked.push_back(filter_->Window);
 }
 

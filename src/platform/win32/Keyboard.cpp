@@ -1,8 +1,8 @@
-#include "platform/Keyboard.h"
+#include "platform/win32/Keyboard.h"
 
 #include "core/KeyPlaces.h"
 
-#include "WinApi.h"
+#include "platform/win32/WinApi.h"
 
 TKeyPress ReadKey(unsigned virtualKey, unsigned scanCode, bool control, bool alt) {
   TKeyPress press;

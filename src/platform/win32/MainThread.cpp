@@ -1,6 +1,6 @@
 #include "platform/MainThread.h"
 
-#include "WinApi.h"
+#include "platform/win32/WinApi.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/ModalEnd.h"
 
-#include "WinApi.h"
+#include "platform/win32/WinApi.h"
 
 namespace {
 int Held = 0;

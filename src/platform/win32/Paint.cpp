@@ -1,7 +1,7 @@
 #include <map>
 #include <tuple>
 
-#include "WinApi.h"
+#include "platform/win32/WinApi.h"
 
 COLORREF ToColorRef(TColor color) {
   switch (color) {

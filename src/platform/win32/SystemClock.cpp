@@ -1,6 +1,6 @@
 #include "platform/SystemClock.h"
 
-#include "WinApi.h"
+#include "platform/win32/WinApi.h"
 
 double LocalDayFraction() {
   SYSTEMTIME now;

@@ -1,4 +1,4 @@
-#include "WinApi.h"
+#include "platform/win32/WinApi.h"
 
 std::wstring Wide(const std::string& text) {
   if (text.empty()) return {};

@@ -4,9 +4,9 @@
 #include <mmreg.h>
 #include <mmsystem.h>
 
-#include "WinmmCalls.h"
 #include "core/WaveFile.h"
 #include "platform/SoundPlayer.h"
+#include "platform/win32/WinmmCalls.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "WinmmCalls.h"
+#include "platform/win32/WinmmCalls.h"
 
 #include <memory>
 

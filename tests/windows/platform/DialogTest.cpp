@@ -12,6 +12,7 @@
 
 // Internal to the back end: its conversions of texts.
 #include "platform/win32/WinApi.h"
+#include "platform/win32/WinForm.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class Boxes : public testing::Test {
   void SetUp() override {
     owner_ = new TOwner();
     owner_->Show();
-    ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == owner_->Handle(); }));
+    ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == WindowOf(owner_); }));
   }
   void TearDown() override {
     delete owner_;
@@ -96,9 +97,9 @@ TEST_P(Confirmation, AnsweredByKeys) {
   EXPECT_EQ(Utf8(seen.Message), "Вы выбрали вариант a. Вы уверены?");
   EXPECT_EQ(Utf8(seen.Yes), "&Yes");
   EXPECT_EQ(Utf8(seen.No), "&No");
-  EXPECT_EQ(seen.Owner, owner_->Handle()) << "it stands over the active window";
+  EXPECT_EQ(seen.Owner, WindowOf(owner_)) << "it stands over the active window";
   EXPECT_FALSE(seen.OwnerEnabled) << "which takes no input meanwhile";
-  EXPECT_TRUE(IsWindowEnabled(owner_->Handle())) << "and takes it again after";
+  EXPECT_TRUE(IsWindowEnabled(WindowOf(owner_))) << "and takes it again after";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,11 +173,11 @@ TEST_F(Boxes, AnExceptionFromAHandlerIsShownInTheErrorBox) {
     shown = BoxMessage(box);
     Keys(box, {VK_RETURN});
   });
-  PostKey(owner_->Handle(), VK_RETURN);
+  PostKey(WindowOf(owner_), VK_RETURN);
   ASSERT_TRUE(
       PumpUntil([&] { return script.Done() && !FindShown(L"#32770", L"Win32_platform_tests"); }));
   EXPECT_EQ(Utf8(shown), "Нет связи.");
-  PostKey(owner_->Handle(), VK_RETURN);
+  PostKey(WindowOf(owner_), VK_RETURN);
   ASSERT_TRUE(PumpUntil([&] { return clicks == 2; }));
 }
 
@@ -193,8 +194,8 @@ TEST_F(Boxes, AClickQueuedForTheWindowBehindIsNotTaken) {
   script
       .Then(BoxTitled(L"Confirm"),
             [&](HWND) {
-              PostMessageW(owner_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
-              PostMessageW(owner_->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+              PostMessageW(WindowOf(owner_), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+              PostMessageW(WindowOf(owner_), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
               clicked = GetTickCount64();
             })
       .Then(
@@ -250,7 +251,7 @@ TEST_F(Boxes, NoHookOutlivesItsBox) {
               [](HWND box) {
                 Keys(box, {VK_ESCAPE, VK_RETURN});
               });
-  EXPECT_NE(MessageBoxW(owner_->Handle(), L"Да или нет?", L"System", MB_YESNO), IDNO);
+  EXPECT_NE(MessageBoxW(WindowOf(owner_), L"Да или нет?", L"System", MB_YESNO), IDNO);
 }
 
 }  // namespace

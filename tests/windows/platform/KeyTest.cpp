@@ -6,8 +6,9 @@
 #include "WinTest.h"
 #include "platform/Button.h"
 #include "platform/Guard.h"
-#include "platform/Keyboard.h"
 #include "platform/Label.h"
+#include "platform/win32/Keyboard.h"
+#include "platform/win32/WinForm.h"
 
 namespace {
 
@@ -150,14 +151,14 @@ class TKeyForm : public TForm {
 
   // The name of the control with the focus: "" for the window itself, "elsewhere" for another.
   std::string FocusName() const {
-    TControl* control = ControlWithFocus();
+    TControl* control = WinFormOf(*this).ControlWithFocus();
     for (TLabel* label : {Question, Quiet, Answer}) {
       if (control == label) return label->Caption;
     }
     for (TButton* button : {Ok, Skip, Hidden, Cancel}) {
       if (control == button) return button->Caption;
     }
-    return GetFocus() == Handle() ? "" : "elsewhere";
+    return GetFocus() == WindowOf(this) ? "" : "elsewhere";
   }
 
  protected:
@@ -192,7 +193,7 @@ class KeyPath : public testing::Test {
   void SetUp() override {
     form_ = new TKeyForm();
     form_->Show();
-    ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == form_->Handle(); }));
+    ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == WindowOf(form_); }));
     Pump(20);
     ASSERT_EQ(form_->FocusName(), "") << "the window itself has the focus at first";
   }
@@ -202,7 +203,7 @@ class KeyPath : public testing::Test {
     Application->ProcessMessages();
   }
   void Key(unsigned virtualKey, unsigned scanCode, TKeyFlags flags = {}) {
-    PostKey(form_->Handle(), virtualKey, scanCode, flags);
+    PostKey(WindowOf(form_), virtualKey, scanCode, flags);
     Application->ProcessMessages();
   }
   void Key(unsigned virtualKey) { Key(virtualKey, ScanCodeOf(virtualKey)); }
@@ -382,8 +383,8 @@ TEST_P(FocusLost, GoesToTheWindow) {
     control->Enabled = false;
   }
   Application->ProcessMessages();
-  EXPECT_EQ(GetFocus(), form_->Handle());
-  EXPECT_EQ(form_->ControlWithFocus(), nullptr);
+  EXPECT_EQ(GetFocus(), WindowOf(form_));
+  EXPECT_EQ(WinFormOf(*form_).ControlWithFocus(), nullptr);
   Key(VK_RETURN);
   EXPECT_EQ(form_->Pressed, std::vector<std::string>{"OK"});
   Key(VK_TAB);
@@ -424,7 +425,7 @@ TEST_P(ModifiedKeys, MeanNothingButQuit) {
   EXPECT_TRUE(form_->Keys.empty());
   EXPECT_TRUE(form_->Pressed.empty());
   EXPECT_EQ(form_->CloseAsked, c.CloseAsked);
-  EXPECT_TRUE(IsWindowVisible(form_->Handle()));
+  EXPECT_TRUE(IsWindowVisible(WindowOf(form_)));
 }
 
 const std::vector<int> kCtrl{VK_CONTROL, VK_LCONTROL}, kAlt{VK_MENU, VK_LMENU},

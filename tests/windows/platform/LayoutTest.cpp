@@ -14,6 +14,7 @@
 
 // Internal to the back end: the fonts its controls draw with.
 #include "platform/win32/WinApi.h"
+#include "platform/win32/WinForm.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ std::string Look(int height, bool bold, const char* face) {
 // A button's own window, in the client coordinates of its form.
 TBox WindowPlace(const TButton& button) {
   RECT box;
-  GetWindowRect(button.Handle(), &box);
-  MapWindowPoints(nullptr, button.Form()->Handle(), reinterpret_cast<POINT*>(&box), 2);
+  GetWindowRect(WindowOf(&button), &box);
+  MapWindowPoints(nullptr, WindowOf(button.Form()), reinterpret_cast<POINT*>(&box), 2);
   return {box.left, box.top, box.right - box.left, box.bottom - box.top};
 }
 
@@ -105,26 +106,26 @@ TEST_F(MainWindowLayout, ControlsStandWhereTheLayoutPutsThem) {
 TEST_F(MainWindowLayout, WindowIsTheGamesOwnAndOnlyStartGameIsUsable) {
   MakeFor(800, 600);
   Form1->Show();
-  ASSERT_TRUE(PumpUntil([] { return GetActiveWindow() == Form1->Handle(); }));
-  EXPECT_EQ(WindowText(Form1->Handle()), L"Игра \"Сотнелов\"");
-  const LONG style = GetWindowLongW(Form1->Handle(), GWL_STYLE);
+  ASSERT_TRUE(PumpUntil([] { return GetActiveWindow() == WindowOf(Form1); }));
+  EXPECT_EQ(WindowText(WindowOf(Form1)), L"Игра \"Сотнелов\"");
+  const LONG style = GetWindowLongW(WindowOf(Form1), GWL_STYLE);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
   EXPECT_FALSE(style & WS_THICKFRAME);
-  EXPECT_TRUE(IsZoomed(Form1->Handle()));
+  EXPECT_TRUE(IsZoomed(WindowOf(Form1)));
   for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
-    EXPECT_FALSE(IsWindowEnabled(button->Handle())) << Utf8(WindowText(button->Handle()));
+    EXPECT_FALSE(IsWindowEnabled(WindowOf(button))) << Utf8(WindowText(WindowOf(button)));
   }
-  EXPECT_TRUE(IsWindowEnabled(Form1->ButtonStartGame->Handle()));
-  EXPECT_EQ(WindowText(Form1->ButtonStartGame->Handle()), L"Начать Игру");
+  EXPECT_TRUE(IsWindowEnabled(WindowOf(Form1->ButtonStartGame)));
+  EXPECT_EQ(WindowText(WindowOf(Form1->ButtonStartGame)), L"Начать Игру");
   for (TButton* button : {Form1->Button1, Form1->ButtonStartGame, Form1->Button4}) {
-    SCOPED_TRACE(Utf8(WindowText(button->Handle())));
-    EXPECT_TRUE(IsWindowVisible(button->Handle()));
+    SCOPED_TRACE(Utf8(WindowText(WindowOf(button))));
+    EXPECT_TRUE(IsWindowVisible(WindowOf(button)));
     EXPECT_EQ(Text(WindowPlace(*button)), Text(Place(*button))) << "its own window";
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(button->Handle(), WM_GETFONT, 0, 0));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(WindowOf(button), WM_GETFONT, 0, 0));
     EXPECT_EQ(Look(font), Look(-11, false, "MS Sans Serif"));
   }
-  EXPECT_EQ(GetFocus(), Form1->ButtonStartGame->Handle())
+  EXPECT_EQ(GetFocus(), WindowOf(Form1->ButtonStartGame))
       << "Space or Enter starts a game from the first";
 }
 
@@ -222,7 +223,7 @@ class Chooser : public testing::TestWithParam<TChooserCase> {
     chooser_ = new TForm3();
     chooser_->Show();
     Application->ProcessMessages();
-    GetWindowRect(chooser_->Handle(), &outer_);
+    GetWindowRect(WindowOf(chooser_), &outer_);
   }
   void TearDown() override {
     delete chooser_;

@@ -9,6 +9,7 @@
 #include "platform/Guard.h"
 #include "platform/InputBlock.h"
 #include "platform/Label.h"
+#include "platform/win32/WinForm.h"
 
 namespace {
 
@@ -96,13 +97,13 @@ class Modal : public testing::Test {
     behind_ = new TBehind();
     Application->MainForm = behind_;
     dialog_ = new TDialog();  // owned by the main window, as the game's dialogs are
-    SetWindowPos(behind_->Handle(), nullptr, 0, 0, 0, 0,
+    SetWindowPos(WindowOf(behind_), nullptr, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     behind_->Show();
     dialog_->Position = poDesigned;
-    SetWindowPos(dialog_->Handle(), nullptr, 450, 300, 0, 0,
+    SetWindowPos(WindowOf(dialog_), nullptr, 450, 300, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == behind_->Handle(); }));
+    ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == WindowOf(behind_); }));
   }
   void TearDown() override {
     delete dialog_;
@@ -111,7 +112,7 @@ class Modal : public testing::Test {
     Application->ProcessMessages();
   }
   HWND DialogShown() const {
-    return IsWindowVisible(dialog_->Handle()) ? dialog_->Handle() : nullptr;
+    return IsWindowVisible(WindowOf(dialog_)) ? WindowOf(dialog_) : nullptr;
   }
 
   TBehind* behind_ = nullptr;
@@ -136,24 +137,24 @@ TEST_P(ModalAnswers, ShowModalReturnsTheModalResult) {
   TScript script;
   script.Then([this] { return DialogShown(); }, [this](HWND) { GetParam().Act(dialog_); });
   EXPECT_EQ(dialog_->ShowModal(), GetParam().Result);
-  EXPECT_FALSE(IsWindowVisible(dialog_->Handle()));
-  EXPECT_TRUE(IsWindowEnabled(behind_->Handle()));
-  EXPECT_TRUE(PumpUntil([this] { return GetActiveWindow() == behind_->Handle(); }))
+  EXPECT_FALSE(IsWindowVisible(WindowOf(dialog_)));
+  EXPECT_TRUE(IsWindowEnabled(WindowOf(behind_)));
+  EXPECT_TRUE(PumpUntil([this] { return GetActiveWindow() == WindowOf(behind_); }))
       << "the window behind is active again";
-  PostKey(behind_->Handle(), '5');
+  PostKey(WindowOf(behind_), '5');
   ASSERT_TRUE(PumpUntil([this] { return behind_->Digits.size() == 1; })) << "and takes keys";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modal, ModalAnswers,
     testing::Values(
-        TAnswerCase{"EnterPressesTheDefault", [](TDialog* d) { PostKey(d->Handle(), VK_RETURN); },
+        TAnswerCase{"EnterPressesTheDefault", [](TDialog* d) { PostKey(WindowOf(d), VK_RETURN); },
                     mrOk},
-        TAnswerCase{"EscapeCloses", [](TDialog* d) { PostKey(d->Handle(), VK_ESCAPE); }, mrCancel},
-        TAnswerCase{"ClickOnNo", [](TDialog* d) { PostMessageW(d->No->Handle(), BM_CLICK, 0, 0); },
+        TAnswerCase{"EscapeCloses", [](TDialog* d) { PostKey(WindowOf(d), VK_ESCAPE); }, mrCancel},
+        TAnswerCase{"ClickOnNo", [](TDialog* d) { PostMessageW(WindowOf(d->No), BM_CLICK, 0, 0); },
                     mrNo},
         TAnswerCase{"CloseBox",
-                    [](TDialog* d) { PostMessageW(d->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); },
+                    [](TDialog* d) { PostMessageW(WindowOf(d), WM_SYSCOMMAND, SC_CLOSE, 0); },
                     mrCancel},
         TAnswerCase{"CloseFromCode", [](TDialog* d) { d->Close(); }, mrCancel}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -200,9 +201,9 @@ void ClickAt(HWND window, int x, int y) {
 
 // Without a dialog, the same presses through the window system reach the window.
 TEST_F(Modal, ClicksReachTheWindowWithoutADialog) {
-  ClickAt(behind_->Handle(), 40, 40);
+  ClickAt(WindowOf(behind_), 40, 40);
   ASSERT_TRUE(PumpUntil([this] { return behind_->AnswerPresses == 1; }));
-  ClickAt(behind_->Handle(), 60, 135);
+  ClickAt(WindowOf(behind_), 60, 135);
   ASSERT_TRUE(PumpUntil([this] { return behind_->StartClicks == 1; }));
 }
 
@@ -232,22 +233,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TBehindCase{"QueuedDigit",
                     [](TBehind* b) {
-                      PostMessageW(b->Handle(), WM_KEYDOWN, '2', KeyDownParam(ScanCodeOf('2')));
+                      PostMessageW(WindowOf(b), WM_KEYDOWN, '2', KeyDownParam(ScanCodeOf('2')));
                     },
                     true},
         TBehindCase{"QueuedEnter",
                     [](TBehind* b) {
-                      PostMessageW(b->Handle(), WM_KEYDOWN, VK_RETURN, KeyDownParam(0x1C));
+                      PostMessageW(WindowOf(b), WM_KEYDOWN, VK_RETURN, KeyDownParam(0x1C));
                     },
                     true},
         TBehindCase{"QueuedClickOnTheAnswer",
                     [](TBehind* b) {
-                      PostMessageW(b->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40));
-                      PostMessageW(b->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(40, 40));
+                      PostMessageW(WindowOf(b), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40));
+                      PostMessageW(WindowOf(b), WM_LBUTTONUP, 0, MAKELPARAM(40, 40));
                     },
                     true},
-        TBehindCase{"ClickOnTheAnswer", [](TBehind* b) { ClickAt(b->Handle(), 40, 40); }, false},
-        TBehindCase{"ClickOnTheButton", [](TBehind* b) { ClickAt(b->Handle(), 60, 135); }, false}),
+        TBehindCase{"ClickOnTheAnswer", [](TBehind* b) { ClickAt(WindowOf(b), 40, 40); }, false},
+        TBehindCase{"ClickOnTheButton", [](TBehind* b) { ClickAt(WindowOf(b), 60, 135); }, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Input that reaches the window behind after the dialog has its answer, while the loop has not
@@ -256,7 +257,7 @@ TEST_F(Modal, InputBetweenTheAnswerAndTheLoopsEndIsDropped) {
   dialog_->Ok->OnClick = [this] {
     dialog_->ModalResult = mrOk;
     dialog_->Close();
-    PostKey(behind_->Handle(), '3');
+    PostKey(WindowOf(behind_), '3');
     Application->ProcessMessages();  // a handler that serves messages after its answer
   };
   TScript script;
@@ -264,7 +265,7 @@ TEST_F(Modal, InputBetweenTheAnswerAndTheLoopsEndIsDropped) {
   EXPECT_EQ(dialog_->ShowModal(), mrOk);
   Pump(50);
   EXPECT_TRUE(behind_->Digits.empty());
-  PostKey(behind_->Handle(), '4');
+  PostKey(WindowOf(behind_), '4');
   ASSERT_TRUE(PumpUntil([this] { return behind_->Digits.size() == 1; }));
   EXPECT_EQ(behind_->Digits[0], '4');
 }
@@ -277,19 +278,19 @@ TEST_F(Modal, ABlockedWindowDropsItsInputAndDrainsIt) {
   {
     TWindowInputBlock block(behind_);
     EXPECT_TRUE(TWindowInputBlock::Active());
-    PostKey(behind_->Handle(), '1');
-    PostMessageW(behind_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40));
+    PostKey(WindowOf(behind_), '1');
+    PostMessageW(WindowOf(behind_), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40));
     Application->ProcessMessages();
     EXPECT_EQ(behind_->Delivered(), 0);
-    PostKey(dialog_->Handle(), VK_RETURN);
+    PostKey(WindowOf(dialog_), VK_RETURN);
     Application->ProcessMessages();
     EXPECT_EQ(dialog_->CloseAsked, 1) << "the other window takes its keys";
-    PostKey(behind_->Handle(), '2');  // still on its way when the block ends
+    PostKey(WindowOf(behind_), '2');  // still on its way when the block ends
   }
   EXPECT_FALSE(TWindowInputBlock::Active());
   Pump(30);
   EXPECT_EQ(behind_->Delivered(), 0);
-  PostKey(behind_->Handle(), '3');
+  PostKey(WindowOf(behind_), '3');
   ASSERT_TRUE(PumpUntil([this] { return behind_->Digits.size() == 1; }));
 }
 

@@ -15,6 +15,7 @@
 
 // Internal to the back end: the fonts its labels draw with.
 #include "platform/win32/WinApi.h"
+#include "platform/win32/WinForm.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class Painting : public testing::Test {
   TShot Show() {
     canvas_->Show();
     Application->ProcessMessages();
-    return TShot(canvas_->Handle());
+    return TShot(WindowOf(canvas_));
   }
   static RECT Box(const TControl& c) { return {c.Left, c.Top, c.Left + c.Width, c.Top + c.Height}; }
 
@@ -78,7 +79,7 @@ TEST_F(Painting, TheWindowIsTheDesktopsTeal) {
   EXPECT_EQ(shot.CountNot(kTeal, {0, 0, 400, 300}), 0);
   canvas_->Color = clNavy;
   Application->ProcessMessages();
-  EXPECT_EQ(ColorName(TShot(canvas_->Handle()).At(200, 150)), ColorName(RGB(0, 0, 128)));
+  EXPECT_EQ(ColorName(TShot(WindowOf(canvas_)).At(200, 150)), ColorName(RGB(0, 0, 128)));
 }
 
 // The title picture, built in as a bitmap that Windows reads itself, shows the pixels of the
@@ -312,14 +313,14 @@ TEST_F(Painting, RepaintShowsAChangeAtOnce) {
     frame->Brush.Color = colour;
     answer->Repaint();
     frame->Repaint();
-    const TShot shot(canvas_->Handle());  // no messages served in between
+    const TShot shot(WindowOf(canvas_));  // no messages served in between
     EXPECT_EQ(ColorName(shot.At(100, 50)), ColorName(static_cast<COLORREF>(colour)));
     EXPECT_EQ(ColorName(shot.At(150, 85)), ColorName(static_cast<COLORREF>(colour)))
         << "under the transparent label";
   }
   answer->Caption = "";
   answer->Repaint();
-  EXPECT_EQ(TShot(canvas_->Handle()).CountNot(static_cast<COLORREF>(clGreen), Box(*answer)), 0)
+  EXPECT_EQ(TShot(WindowOf(canvas_)).CountNot(static_cast<COLORREF>(clGreen), Box(*answer)), 0)
       << "the caption is gone at once";
 }
 
@@ -365,7 +366,7 @@ TEST_F(MainWindowPixels, DividersFramesAndLadder) {
       {"rung number is transparent", 617, 482, kTeal},
       {"the desktop's colour", 608, 100, kTeal},
   };
-  const TShot shot(Form1->Handle());
+  const TShot shot(WindowOf(Form1));
   for (const auto& p : pixels)
     EXPECT_EQ(ColorName(At(shot, p.X, p.Y)), ColorName(p.Colour)) << p.What;
 }
@@ -378,7 +379,7 @@ TEST_F(MainWindowPixels, TheFlashReachesThePixelsAtOnce) {
     Form1->Shape14->Brush.Color = colour;
     Form1->LabelAnswerC->Repaint();
     Form1->Shape14->Repaint();
-    const TShot shot(Form1->Handle());
+    const TShot shot(WindowOf(Form1));
     EXPECT_EQ(ColorName(At(shot, 300, 435)), ColorName(static_cast<COLORREF>(colour)));
     EXPECT_EQ(ColorName(At(shot, 300, 390)), ColorName(static_cast<COLORREF>(colour)));
   }

@@ -1,30 +1,32 @@
 #pragma once
-#include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
-#include "platform/Keyboard.h"
+#include "platform/KeyPress.h"
 
 enum TBorderStyle { bsSingle, bsSizeable };
 enum TBorderIcon : int { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 enum TPosition { poDesigned, poScreenCenter };
 enum TWindowState { wsNormal, wsMaximized };
 
-class QEventLoop;
+class TFormDriver;
 
-// A window. Its controls are placed in pixels of its client area, with no layouts.
-class TForm : public QWidget, public TPropertyOwner {
+// A window. Its controls are placed in pixels of its client area, with no layouts; it owns them.
+class TForm : public TPropertyOwner {
  public:
   TForm();
-  ~TForm() override;
+  virtual ~TForm();
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
 
   TProperty<std::string> Caption{this};
   TProperty<int> ClientWidth{this};
   TProperty<int> ClientHeight{this};
-  // The outer size; a frame's size is not known before the window manager shows it, so it is
-  // taken as the client size.
+  // The outer size is taken as the client size: a frame's size is not known before the window
+  // system shows it.
   int Width() const { return ClientWidth; }
   int Height() const { return ClientHeight; }
   void SetWidth(int width) { ClientWidth = width; }
@@ -57,18 +59,31 @@ class TForm : public QWidget, public TPropertyOwner {
   void ScaleBy(int m, int d);
   // How much ScaleBy has scaled the window in all, 1 at design.
   double ScaleFactor() const { return scale_; }
+  // Scales the window down to a client area of at most this size.
+  void FitWithin(int width, int height);
 
   // The client area as the window stands now: larger than ClientWidth x ClientHeight when it is
   // maximised, smaller where the desktop leaves less.
-  bool Showing() const { return isVisible(); }
-  int ShownClientWidth() const { return width(); }
-  int ShownClientHeight() const { return height(); }
+  bool Showing() const;
+  int ShownClientWidth() const;
+  int ShownClientHeight() const;
 
   // A screen reader meets the main window as a frame, the others as dialogs. The description
   // says what the window is for.
   TProperty<std::string> AccessibleDescription{this};
 
   void PropertyChanged() override;
+
+  TFormDriver& Driver() const { return *driver_; }
+  // What the back end reports of the player's doing.
+  // The window is asked to close by any means: runs FormClose, false where it kept it open.
+  bool CloseQuery();
+  // A key that no control took: the quit key asks to close the main window; any other goes to
+  // FormKeyDown, then Enter presses the default button and Esc the cancel button. Returns whether
+  // it was used.
+  bool KeyPressed(const TKeyPress& key);
+  // The client area changed its size, or the window was shown.
+  void Resized();
 
  protected:
   // Runs before the window closes by any means; Abort() keeps it open.
@@ -80,18 +95,7 @@ class TForm : public QWidget, public TPropertyOwner {
   // window was shown.
   virtual void FormResize() {}
 
-  void closeEvent(QCloseEvent*) override;
-  void resizeEvent(QResizeEvent*) override;
-  void showEvent(QShowEvent*) override;
-  void keyPressEvent(QKeyEvent*) override;
-  void paintEvent(QPaintEvent*) override;
-
  private:
-  void Place();
-  // Scales the window down to a client area of at most this size.
-  void FitWithin(int width, int height);
-  // The frame around the client area: the window system's where it is known, else an allowance.
-  QMargins FrameMargins() const;
-  QEventLoop* modalLoop_ = nullptr;
+  std::unique_ptr<TFormDriver> driver_;
   double scale_ = 1;
 };

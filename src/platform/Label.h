@@ -1,5 +1,4 @@
 #pragma once
-#include <QWidget>
 #include <string>
 
 #include "platform/Control.h"
@@ -10,7 +9,7 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 // A caption drawn from its top edge, aligned, wrapped where asked and cut off at the edges.
 // "&" marks an access key. A transparent label draws only its text over what lies beneath.
 // Screen readers read its caption as shown.
-class TLabel : public QWidget, public TControl {
+class TLabel : public TControl {
  public:
   explicit TLabel(TForm* form);
 
@@ -25,12 +24,13 @@ class TLabel : public QWidget, public TControl {
   // name whenever it has the focus or its name changes while it has it.
   TProperty<bool> TabStop{this, false};
 
-  QWidget* Widget() override { return this; }
-
+  // What a screen reader says for it: the accessible name, else the caption as shown.
+  std::string SpokenName() const;
   // Whether a press on it does anything: it takes presses, is shown and has a caption.
   bool Pressable() const;
   // Does what a mouse press on it does, where it is pressable.
   void Press();
+  bool TakesFocus() const override { return TabStop && Visible && Enabled; }
   // The box around the pixels a caption would colour in this label, in the label's own pixels,
   // before its edges cut them off: painted as the label paints. For a caption with a word wider
   // than the label, the box its lines take. Empty for a caption that shows nothing.
@@ -38,13 +38,4 @@ class TLabel : public QWidget, public TControl {
 
  protected:
   void Sync() override;
-  void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent*) override;
-  void focusInEvent(QFocusEvent*) override;
-  void focusOutEvent(QFocusEvent*) override;
-
- private:
-  int TextFlags() const;
-  // How far below the label's top edge its text starts, so that the tallest letters are whole.
-  static int TopRoom(const QFont& font);
 };

@@ -1,33 +1,41 @@
 #include "platform/Button.h"
 
-#include "platform/QtPaint.h"
-
-#include "platform/Form.h"
-
 #include <QPainter>
+#include <QPushButton>
 
 #include "platform/Colors.h"
-#include "platform/Guard.h"
+#include "platform/qt/ControlWidget.h"
+#include "platform/qt/QtPaint.h"
 
-TButton::TButton(TForm* form) : QPushButton(form), TControl(form) {
-  ParentFont = true;
-  setAutoDefault(true);  // Enter presses the focused button, as Space does
-  connect(this, &QPushButton::clicked, this, [this] { RunGuarded(OnClick); });
-}
+namespace {
 
-void TButton::Sync() {
-  const QString caption = QString::fromStdString(Caption);
-  if (text() != caption) setText(caption);
-  TControl::Sync();
-}
+class TButtonWidget : public TControlWidget<QPushButton> {
+ public:
+  explicit TButtonWidget(TButton& button) : TControlWidget(button), button_(button) {
+    setAutoDefault(true);  // Enter presses the focused button, as Space does
+    connect(this, &QPushButton::clicked, this, [this] { button_.Click(); });
+  }
 
-void TButton::paintEvent(QPaintEvent* event) {
+  void Sync() override {
+    const QString caption = QString::fromStdString(button_.Caption);
+    if (text() != caption) setText(caption);
+    TControlWidget::Sync();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TButton& button_;
+};
+
+void TButtonWidget::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
   if (!hasFocus()) return;
   // The focus shows as a solid frame inside the button in the window's text colour, whatever the
   // style draws, as wide as the layout is scaled (2 pixels from 1.5 times up), so that a keyboard
   // player sees it on every button and on a projector.
-  const int width = FocusFrameWidth();
+  const int width = button_.FocusFrameWidth();
   const int inset = 2 + width;
   QPainter painter(this);
   painter.setPen(Qt::NoPen);
@@ -37,4 +45,10 @@ void TButton::paintEvent(QPaintEvent* event) {
   painter.drawRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width));
   painter.drawRect(QRect(outer.left(), outer.top(), width, outer.height()));
   painter.drawRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()));
+}
+
+}  // namespace
+
+std::unique_ptr<TControlDriver> MakeDriver(TButton& button) {
+  return std::make_unique<TButtonWidget>(button);
 }

@@ -1,14 +1,13 @@
-#include "platform/Form.h"
+#include "platform/win32/WinForm.h"
 
 #include <algorithm>
 
 #include "platform/Application.h"
 #include "platform/Button.h"
-#include "platform/Guard.h"
+#include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/ModalEnd.h"
-
-#include "WinApi.h"
+#include "platform/win32/Keyboard.h"
 
 #include <windowsx.h>
 
@@ -20,12 +19,14 @@ constexpr UINT kPressLabel = WM_APP + 1;
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    auto* form = static_cast<TForm*>(creation->lpCreateParams);
+    auto* form = static_cast<TWinForm*>(creation->lpCreateParams);
     // Messages come before CreateWindowEx returns the handle.
     form->AttachHandle(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
   }
-  if (TForm* form = TForm::FromHandle(window)) return form->HandleMessage(message, wParam, lParam);
+  if (TWinForm* form = TWinForm::FromHandle(window)) {
+    return form->HandleMessage(message, wParam, lParam);
+  }
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -65,41 +66,58 @@ RECT FrameAround(DWORD style, DWORD extendedStyle) {
 
 }  // namespace
 
-TForm::TForm() {
+TWinForm::TWinForm(TForm& form) : form_(form) {
   TForm* main = Application ? Application->MainForm : nullptr;
   // A dialog belongs to the main window: it stands over it and has no task bar button of its own.
   handle_ =
       CreateWindowExW(0, MAKEINTATOM(FormClass()), L"", Style(), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                      main ? main->Handle() : nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  PropertyChanged();
+                      main ? WindowOf(main) : nullptr, nullptr, GetModuleHandleW(nullptr), this);
 }
 
-TForm::~TForm() {
-  for (auto it = Controls.rbegin(); it != Controls.rend(); ++it) delete *it;
-  Controls.clear();
+TWinForm::~TWinForm() {
   SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
   DestroyWindow(handle_);
 }
 
-TForm* TForm::FromHandle(HWND window) {
+TWinForm* TWinForm::FromHandle(HWND window) {
   if (!window || GetClassLongPtrW(window, GCW_ATOM) != FormClass()) return nullptr;
-  return reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return reinterpret_cast<TWinForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-unsigned long TForm::Style() const {
+TWinForm& WinFormOf(const TForm& form) {
+  return static_cast<TWinForm&>(form.Driver());
+}
+
+TWinControl& WinControlOf(const TControl& control) {
+  return static_cast<TWinControl&>(control.Driver());
+}
+
+HWND WindowOf(const TForm* form) {
+  return WinFormOf(*form).Handle();
+}
+
+HWND WindowOf(const TControl* control) {
+  return WinControlOf(*control).Window();
+}
+
+std::unique_ptr<TFormDriver> MakeDriver(TForm& form) {
+  return std::make_unique<TWinForm>(form);
+}
+
+DWORD TWinForm::Style() const {
   // Not WS_CLIPCHILDREN: the labels' stand-ins lie over the labels the form paints. The buttons
   // are left out of the painting by hand.
   DWORD style = WS_CAPTION;
-  if (BorderIcons & biSystemMenu) style |= WS_SYSMENU;
-  if (BorderIcons & biMinimize) style |= WS_MINIMIZEBOX;
-  if (BorderIcons & biMaximize) style |= WS_MAXIMIZEBOX;
-  if (BorderStyle == bsSizeable) style |= WS_THICKFRAME;
+  if (form_.BorderIcons & biSystemMenu) style |= WS_SYSMENU;
+  if (form_.BorderIcons & biMinimize) style |= WS_MINIMIZEBOX;
+  if (form_.BorderIcons & biMaximize) style |= WS_MAXIMIZEBOX;
+  if (form_.BorderStyle == bsSizeable) style |= WS_THICKFRAME;
   return style;
 }
 
-void TForm::PropertyChanged() {
+void TWinForm::Sync() {
   if (!handle_) return;
-  const std::wstring caption = Wide(Caption);
+  const std::wstring caption = Wide(form_.Caption);
   wchar_t shown[256] = {};
   GetWindowTextW(handle_, shown, 256);
   if (caption != shown) SetWindowTextW(handle_, caption.c_str());
@@ -112,8 +130,8 @@ void TForm::PropertyChanged() {
   }
   if (!IsZoomed(handle_)) {
     const RECT frame = FrameAround(style, GetWindowLongW(handle_, GWL_EXSTYLE));
-    const int width = ClientWidth + frame.right - frame.left;
-    const int height = ClientHeight + frame.bottom - frame.top;
+    const int width = form_.ClientWidth + frame.right - frame.left;
+    const int height = form_.ClientHeight + frame.bottom - frame.top;
     RECT outer;
     GetWindowRect(handle_, &outer);
     if (outer.right - outer.left != width || outer.bottom - outer.top != height) {
@@ -121,13 +139,10 @@ void TForm::PropertyChanged() {
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
-  for (TControl* control : Controls) {
-    if (control->ParentFont) control->Font.Assign(Font);
-  }
   InvalidateRect(handle_, nullptr, FALSE);
 }
 
-void TForm::UseProgramIcon() {
+void TWinForm::UseProgramIcon() {
   HINSTANCE program = GetModuleHandleW(nullptr);
   auto icon = [program](int size) {
     return reinterpret_cast<LPARAM>(LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size,
@@ -137,83 +152,83 @@ void TForm::UseProgramIcon() {
   SendMessageW(handle_, WM_SETICON, ICON_SMALL, icon(GetSystemMetrics(SM_CXSMICON)));
 }
 
-void TForm::Place() {
+void TWinForm::Place() {
   const RECT work{Screen->WorkAreaLeft, Screen->WorkAreaTop,
                   Screen->WorkAreaLeft + Screen->WorkAreaWidth,
                   Screen->WorkAreaTop + Screen->WorkAreaHeight};
-  if (WindowState == wsMaximized) return;
+  if (form_.WindowState == wsMaximized) return;
   // A window that is not maximised is made small enough for the work area, frame included.
   const RECT frame = FrameAround(Style(), GetWindowLongW(handle_, GWL_EXSTYLE));
   const int roomWidth = work.right - work.left - (frame.right - frame.left);
   const int roomHeight = work.bottom - work.top - (frame.bottom - frame.top);
-  FitWithin(roomWidth, roomHeight);
-  if (Position == poScreenCenter) {
+  form_.FitWithin(roomWidth, roomHeight);
+  if (form_.Position == poScreenCenter) {
     // The whole window, frame included, in the middle of the work area; its corner never above
     // or left of it, so that its title bar shows.
-    const int left = (work.left + work.right - (ClientWidth + frame.right - frame.left)) / 2;
-    const int top = (work.top + work.bottom - (ClientHeight + frame.bottom - frame.top)) / 2;
+    const int left = (work.left + work.right - (form_.ClientWidth + frame.right - frame.left)) / 2;
+    const int top = (work.top + work.bottom - (form_.ClientHeight + frame.bottom - frame.top)) / 2;
     SetWindowPos(handle_, nullptr, std::max<int>(left, work.left), std::max<int>(top, work.top), 0,
                  0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
-void TForm::GoLive() {
+void TWinForm::GoLive() {
   live_ = true;
-  for (TControl* control : Controls) {
+  for (TControl* control : form_.Controls) {
     // Handlers given after a control's last change count from now on (a label's stand-in).
     control->PropertyChanged();
     if (auto* button = dynamic_cast<TButton*>(control)) {
-      SendMessageW(button->Handle(), BM_SETSTYLE,
+      SendMessageW(WindowOf(button), BM_SETSTYLE,
                    button->Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
     }
   }
 }
 
-void TForm::Show() {
+void TWinForm::Show() {
   if (!IsWindowVisible(handle_)) Place();
   GoLive();
-  ShowWindow(handle_, WindowState == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+  ShowWindow(handle_, form_.WindowState == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
   SetForegroundWindow(handle_);
   UpdateWindow(handle_);
-  RunGuarded([this] { FormResize(); });
+  form_.Resized();
 }
 
-void TForm::Hide() {
+void TWinForm::Hide() {
   ShowWindow(handle_, SW_HIDE);
 }
 
-bool TForm::Showing() const {
+bool TWinForm::Showing() const {
   return IsWindowVisible(handle_);
 }
 
-int TForm::ShownClientWidth() const {
+int TWinForm::ShownClientWidth() const {
   RECT client;
   GetClientRect(handle_, &client);
   return client.right;
 }
 
-int TForm::ShownClientHeight() const {
+int TWinForm::ShownClientHeight() const {
   RECT client;
   GetClientRect(handle_, &client);
   return client.bottom;
 }
 
-void TForm::Repaint() {
+void TWinForm::Repaint() {
   RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   GdiFlush();
 }
 
-void TForm::RepaintArea(const TControl& control) {
+void TWinForm::RepaintArea(const TControl& control) {
   const RECT place{control.Left, control.Top, control.Left + control.Width,
                    control.Top + control.Height};
   RedrawWindow(handle_, &place, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   GdiFlush();
 }
 
-void TForm::Paint() {
+void TWinForm::Paint() {
   PAINTSTRUCT paint;
   HDC screen = BeginPaint(handle_, &paint);
-  for (TControl* control : Controls) {
+  for (TControl* control : form_.Controls) {
     if (dynamic_cast<TButton*>(control) && control->Visible) {
       ExcludeClipRect(screen, control->Left, control->Top, control->Left + control->Width,
                       control->Top + control->Height);
@@ -223,7 +238,7 @@ void TForm::Paint() {
   EndPaint(handle_, &paint);
 }
 
-void TForm::PaintArea(HDC screen, const RECT& area) {
+void TWinForm::PaintArea(HDC screen, const RECT& area) {
   const int width = area.right - area.left, height = area.bottom - area.top;
   if (width > 0 && height > 0) {
     // Drawn off screen and copied in one piece, so that no flash of the layers shows.
@@ -231,8 +246,8 @@ void TForm::PaintArea(HDC screen, const RECT& area) {
     HBITMAP picture = CreateCompatibleBitmap(screen, width, height);
     HGDIOBJ old = SelectObject(dc, picture);
     SetWindowOrgEx(dc, area.left, area.top, nullptr);
-    FillRect(dc, &area, BrushFor(Color));
-    for (TControl* control : Controls) {
+    FillRect(dc, &area, BrushFor(form_.Color));
+    for (TControl* control : form_.Controls) {
       if (!control->Visible || dynamic_cast<TButton*>(control)) continue;
       const RECT place{control->Left, control->Top, control->Left + control->Width,
                        control->Top + control->Height};
@@ -241,7 +256,7 @@ void TForm::PaintArea(HDC screen, const RECT& area) {
       const int saved = SaveDC(dc);
       IntersectClipRect(dc, place.left, place.top, place.right, place.bottom);
       SetWindowOrgEx(dc, area.left - place.left, area.top - place.top, nullptr);
-      control->Paint(dc);
+      WinControlOf(*control).Paint(dc);
       RestoreDC(dc, saved);
     }
     BitBlt(screen, area.left, area.top, width, height, dc, area.left, area.top, SRCCOPY);
@@ -251,24 +266,23 @@ void TForm::PaintArea(HDC screen, const RECT& area) {
   }
 }
 
-void TForm::PaintInto(HDC target, int width, int height) {
+void TWinForm::PaintInto(HDC target, int width, int height) {
   if (!live_) GoLive();
   PaintArea(target, RECT{0, 0, width, height});
-  for (TControl* control : Controls) {
+  for (TControl* control : form_.Controls) {
     auto* button = dynamic_cast<TButton*>(control);
     if (!button || !button->Visible) continue;
     const int saved = SaveDC(target);
     IntersectClipRect(target, button->Left, button->Top, button->Left + button->Width,
                       button->Top + button->Height);
     SetViewportOrgEx(target, button->Left, button->Top, nullptr);
-    SendMessageW(button->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(target),
+    SendMessageW(WindowOf(button), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(target),
                  PRF_CLIENT | PRF_ERASEBKGND);
     RestoreDC(target, saved);
   }
 }
 
-int TForm::ShowModal() {
-  ModalResult = mrNone;
+void TWinForm::RunModal() {
   HWND previous = GetActiveWindow();
   // The other windows take no input while this one waits for its answer.
   std::vector<HWND> disabled;
@@ -300,16 +314,14 @@ int TForm::ShowModal() {
   for (HWND window : disabled) EnableWindow(window, TRUE);
   ShowWindow(handle_, SW_HIDE);
   if (previous && IsWindowVisible(previous)) SetActiveWindow(previous);
-  if (ModalResult == mrNone) ModalResult = mrCancel;
-  return ModalResult;
 }
 
-void TForm::Close() {
+void TWinForm::Close() {
   CloseAsked();
 }
 
-void TForm::CloseAsked() {
-  if (!RunGuarded([this] { FormClose(); })) return;
+void TWinForm::CloseAsked() {
+  if (!form_.CloseQuery()) return;
   if (modal_) {
     if (!modalEnded_) {
       // Answered once; a second close before the loop returns does nothing.
@@ -320,11 +332,11 @@ void TForm::CloseAsked() {
     return;
   }
   ShowWindow(handle_, SW_HIDE);
-  if (Application && Application->MainForm == this) Application->Terminate();
+  if (Application && Application->MainForm == &form_) Application->Terminate();
 }
 
-TControl* TForm::ControlAt(int x, int y) const {
-  for (auto it = Controls.rbegin(); it != Controls.rend(); ++it) {
+TControl* TWinForm::ControlAt(int x, int y) const {
+  for (auto it = form_.Controls.rbegin(); it != form_.Controls.rend(); ++it) {
     TControl* control = *it;
     if (!control->Visible || dynamic_cast<TButton*>(control)) continue;
     if (x >= control->Left && x < control->Left + control->Width && y >= control->Top &&
@@ -335,31 +347,31 @@ TControl* TForm::ControlAt(int x, int y) const {
   return nullptr;
 }
 
-TControl* TForm::ControlOf(HWND window) const {
+TControl* TWinForm::ControlOf(HWND window) const {
   if (!window) return nullptr;
-  for (TControl* control : Controls) {
-    if (control->Window() == window) return control;
+  for (TControl* control : form_.Controls) {
+    if (WinControlOf(*control).Window() == window) return control;
   }
   return nullptr;
 }
 
-TControl* TForm::ControlWithFocus() const {
+TControl* TWinForm::ControlWithFocus() const {
   HWND focus = GetFocus();
   return focus == handle_ ? focused_ : ControlOf(focus);
 }
 
-void TForm::FocusControl(TControl* control) {
+void TWinForm::FocusControl(TControl* control) {
   TControl* before = ControlWithFocus();
-  HWND window = control ? control->Window() : nullptr;
+  HWND window = control ? WinControlOf(*control).Window() : nullptr;
   focused_ = window ? nullptr : control;
   ::SetFocus(window ? window : handle_);
   if (before && before != control) before->Repaint();
   if (control) control->Repaint();
 }
 
-void TForm::TabTo(bool backwards) {
+void TWinForm::TabTo(bool backwards) {
   std::vector<TControl*> stops;
-  for (TControl* control : Controls) {
+  for (TControl* control : form_.Controls) {
     if (control->TakesFocus()) stops.push_back(control);
   }
   if (stops.empty()) return;
@@ -375,14 +387,14 @@ void TForm::TabTo(bool backwards) {
   FocusControl(stops[next]);
 }
 
-bool TForm::PreTranslate(const MSG& message) {
+bool TWinForm::PreTranslate(const MSG& message) {
   if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
     return KeyDown(static_cast<unsigned>(message.wParam), message.lParam);
   }
   return false;
 }
 
-bool TForm::KeyDown(unsigned virtualKey, std::intptr_t lParam) {
+bool TWinForm::KeyDown(unsigned virtualKey, LPARAM lParam) {
   const bool control = GetKeyState(VK_CONTROL) < 0;
   const bool alt = GetKeyState(VK_MENU) < 0;
   if (virtualKey == VK_TAB && !control && !alt) {
@@ -401,28 +413,12 @@ bool TForm::KeyDown(unsigned virtualKey, std::intptr_t lParam) {
   const bool extended = (lParam >> 24) & 1;
   const unsigned scanCode = extended ? 0 : (lParam >> 16) & 0xFF;
   const TKeyPress key = ReadKey(virtualKey, scanCode, control, alt);
-  // The quit key asks what the close box asks.
-  if (key.Quit && Application && Application->MainForm == this) {
-    Close();
-    return true;
-  }
-  if (control || alt) return false;  // Alt+F4 and the system menu are the system's
-  bool used = false;
-  if (!RunGuarded([&] { used = FormKeyDown(key); })) used = true;
-  if (!used && (key.Enter || key.Escape)) {
-    for (TControl* each : Controls) {
-      auto* button = dynamic_cast<TButton*>(each);
-      if (button && (key.Enter ? button->Default : button->Cancel) && button->Visible &&
-          button->Enabled) {
-        button->Click();
-        return true;
-      }
-    }
-  }
-  return used;
+  // Alt+F4 and the system menu are the system's.
+  if ((control || alt) && !key.Quit) return false;
+  return form_.KeyPressed(key);
 }
 
-std::intptr_t TForm::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+LRESULT TWinForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT:
       Paint();
@@ -436,9 +432,9 @@ std::intptr_t TForm::HandleMessage(unsigned message, std::uintptr_t wParam, std:
       return 0;
     }
     case WM_CTLCOLORBTN:
-      return reinterpret_cast<std::intptr_t>(BrushFor(Color));
+      return reinterpret_cast<std::intptr_t>(BrushFor(form_.Color));
     case WM_SIZE:
-      if (wParam != SIZE_MINIMIZED) RunGuarded([this] { FormResize(); });
+      if (wParam != SIZE_MINIMIZED) form_.Resized();
       return 0;
     case WM_CLOSE:
       CloseAsked();

@@ -4,15 +4,40 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/AccessKey.h"
-#include "platform/Form.h"
-#include "platform/Guard.h"
-
-#include "WinApi.h"
+#include "platform/win32/WinForm.h"
 
 #include <commctrl.h>
 
 namespace {
+
+// A label is painted by its form. A child window stands in for it, which carries its name and
+// place to screen readers.
+class TWinLabel : public TWinControl {
+ public:
+  explicit TWinLabel(TLabel& label) : TWinControl(label), label_(label) {}
+  ~TWinLabel() override {
+    if (speaker_) DestroyWindow(speaker_);
+  }
+  TWinLabel(const TWinLabel&) = delete;
+  TWinLabel& operator=(const TWinLabel&) = delete;
+
+  HWND Window() const override { return speaker_; }
+  void Paint(HDC dc) override;
+  void Sync() override;
+  TExtent CaptionExtent() const override;
+  TInkBox InkBounds(const std::string& caption) const override;
+
+ private:
+  unsigned TextFormat() const;
+  // Brings the stand-in in line: a push button for a label that takes presses, so that a screen
+  // reader can press it, else static text.
+  void SyncSpeaker();
+
+  const TLabel& label_;
+  // It never paints or takes a click: the form does both for the label.
+  HWND speaker_ = nullptr;
+  bool speakerPresses_ = false;
+};
 
 // The stand-in shows nothing and lets every click through to the form beneath, which paints the
 // label and handles its presses.
@@ -31,20 +56,10 @@ LRESULT CALLBACK SpeakerProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   }
 }
 
-}  // namespace
-
-TLabel::TLabel(TForm* form) : TControl(form) {
-  Font.Color = clBlack;
-}
-
-TLabel::~TLabel() {
-  if (speaker_) DestroyWindow(speaker_);
-}
-
-void TLabel::SyncSpeaker() {
-  HWND form = Form()->Handle();
-  if (!form || !Form()->Live()) return;
-  const bool presses = static_cast<bool>(OnMouseDown);
+void TWinLabel::SyncSpeaker() {
+  HWND form = Form().Handle();
+  if (!form || !Form().Live()) return;
+  const bool presses = static_cast<bool>(label_.OnMouseDown);
   if (speaker_ && presses != speakerPresses_) {
     DestroyWindow(speaker_);
     speaker_ = nullptr;
@@ -56,8 +71,7 @@ void TLabel::SyncSpeaker() {
     SetWindowSubclass(speaker_, SpeakerProc, 0, 0);
     speakerPresses_ = presses;
   }
-  std::string name =
-      AccessibleName.Get().empty() ? WithoutAccessKeys(Caption.Get()) : AccessibleName.Get();
+  std::string name = label_.SpokenName();
   if (presses) {
     // A button's name loses its "&" marks; doubled, each stays.
     for (std::size_t at = name.find('&'); at != std::string::npos; at = name.find('&', at + 2)) {
@@ -70,15 +84,16 @@ void TLabel::SyncSpeaker() {
       GetWindowTextW(speaker_, shown.data(), static_cast<int>(shown.size()))));
   // Setting the text tells screen readers that the name changed.
   if (text != shown) SetWindowTextW(speaker_, text.c_str());
-  SetWindowPos(speaker_, nullptr, Left, Top, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(speaker_, nullptr, label_.Left, label_.Top, label_.Width, label_.Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   // An answer that 50 : 50 emptied, or a set already played, offers no press.
-  EnableWindow(speaker_, presses ? Pressable() : Enabled.Get());
-  ShowWindow(speaker_, Visible ? SW_SHOWNA : SW_HIDE);
+  EnableWindow(speaker_, presses ? label_.Pressable() : label_.Enabled.Get());
+  ShowWindow(speaker_, label_.Visible ? SW_SHOWNA : SW_HIDE);
 }
 
-unsigned TLabel::TextFormat() const {
+unsigned TWinLabel::TextFormat() const {
   unsigned format = DT_TOP | DT_EXPANDTABS;
-  switch (Alignment.Get()) {
+  switch (label_.Alignment.Get()) {
     case taLeftJustify:
       format |= DT_LEFT;
       break;
@@ -89,72 +104,71 @@ unsigned TLabel::TextFormat() const {
       format |= DT_CENTER;
       break;
   }
-  if (WordWrap) format |= DT_WORDBREAK;
+  if (label_.WordWrap) format |= DT_WORDBREAK;
   return format;
 }
 
-void TLabel::Sync() {
-  // Before the stand-in is disabled or hidden: the system would drop the focus to no window.
-  if ((!Visible || !Enabled) && Focused()) Form()->FocusControl(nullptr);
-  if (AutoSize) {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, FontHandle(Font));
-    const std::wstring text = Wide(Caption);
-    RECT fit{0, 0, 0, 0};
-    DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &fit,
-              (TextFormat() & ~DT_WORDBREAK) | DT_CALCRECT);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
-    if (Alignment == taRightJustify) Left = Left + Width - fit.right;
-    Width = fit.right;
-    Height = fit.bottom;
-  }
-  SyncSpeaker();
-  TControl::Sync();
+TControlDriver::TExtent TWinLabel::CaptionExtent() const {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, FontHandle(label_.Font));
+  const std::wstring text = Wide(label_.Caption);
+  RECT fit{0, 0, 0, 0};
+  DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &fit,
+            (TextFormat() & ~DT_WORDBREAK) | DT_CALCRECT);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return {fit.right, fit.bottom};
 }
 
-void TLabel::Paint(HDC dc) {
-  RECT place{0, 0, Width, Height};
-  if (!Transparent) {
-    HBRUSH fill = CreateSolidBrush(ToColorRef(Color));
+void TWinLabel::Sync() {
+  SyncSpeaker();
+  TWinControl::Sync();
+}
+
+void TWinLabel::Paint(HDC dc) {
+  const int width = label_.Width, height = label_.Height;
+  RECT place{0, 0, width, height};
+  if (!label_.Transparent) {
+    HBRUSH fill = CreateSolidBrush(ToColorRef(label_.Color));
     FillRect(dc, &place, fill);
     DeleteObject(fill);
   }
-  HGDIOBJ oldFont = SelectObject(dc, FontHandle(Font));
-  SetTextColor(dc, ToColorRef(Font.Color));
+  HGDIOBJ oldFont = SelectObject(dc, FontHandle(label_.Font));
+  SetTextColor(dc, ToColorRef(label_.Font.Color));
   SetBkMode(dc, TRANSPARENT);
-  const std::wstring text = Wide(Caption);
+  const std::wstring text = Wide(label_.Caption);
   // The label's own edges cut the text (the form clips to them); the rectangle only places it.
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place, TextFormat() | DT_NOCLIP);
   SelectObject(dc, oldFont);
-  if (TabStop && Focused()) {
+  if (label_.TabStop && Focused()) {
     // Yellow shows on the black frames and on the desktop's teal alike.
-    const int width = FocusFrameWidth();
+    const int frameWidth = label_.FocusFrameWidth();
     LOGBRUSH yellow{BS_SOLID, RGB(255, 255, 0), 0};
-    HPEN frame = ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_SQUARE | PS_JOIN_MITER, width,
+    HPEN frame = ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_SQUARE | PS_JOIN_MITER, frameWidth,
                               &yellow, 0, nullptr);
     HGDIOBJ oldPen = SelectObject(dc, frame);
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    const int half = width / 2;
-    Rectangle(dc, half, half, Width - (width - half) + 1, Height - (width - half) + 1);
+    const int half = frameWidth / 2;
+    Rectangle(dc, half, half, width - (frameWidth - half) + 1, height - (frameWidth - half) + 1);
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
     DeleteObject(frame);
   }
 }
 
-TInkBox TLabel::InkBounds(const std::string& caption) const {
+TInkBox TWinLabel::InkBounds(const std::string& caption) const {
   const std::wstring text = Wide(caption);
   HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ oldFont = SelectObject(dc, FontHandle(Font));
-  RECT layout{0, 0, Width, Height};
+  HGDIOBJ oldFont = SelectObject(dc, FontHandle(label_.Font));
+  const int labelWidth = label_.Width, labelHeight = label_.Height;
+  RECT layout{0, 0, labelWidth, labelHeight};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &layout, TextFormat() | DT_CALCRECT);
   // Drawn in a label of its width and any height, with room on every side: a word wider than
   // the label sticks out at its sides, and some letters reach past their cells.
   const int room = 8;
   const int side = std::max<int>(room, layout.right - layout.left);
-  const int width = Width + 2 * side;
-  const int height = std::max<int>(Height, layout.bottom) + 2 * room;
+  const int width = labelWidth + 2 * side;
+  const int height = std::max<int>(labelHeight, layout.bottom) + 2 * room;
   void* bits = nullptr;
   HBITMAP canvas = TopDownBitmap(width, height, 32, &bits);
   TInkBox ink;
@@ -164,7 +178,7 @@ TInkBox TLabel::InkBounds(const std::string& caption) const {
     std::memset(bits, 0xFF, static_cast<std::size_t>(width) * height * 4);
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkMode(dc, TRANSPARENT);
-    RECT place{side, room, side + Width, height - room};
+    RECT place{side, room, side + labelWidth, height - room};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place, TextFormat() | DT_NOCLIP);
     GdiFlush();
     bool any = false;
@@ -186,14 +200,8 @@ TInkBox TLabel::InkBounds(const std::string& caption) const {
   return ink;
 }
 
-void TLabel::MouseDown() {
-  if (Visible && Enabled) RunGuarded(OnMouseDown);
-}
+}  // namespace
 
-bool TLabel::Pressable() const {
-  return OnMouseDown && Visible && Enabled && !Caption.Get().empty();
-}
-
-void TLabel::Press() {
-  if (Pressable()) RunGuarded(OnMouseDown);
+std::unique_ptr<TControlDriver> MakeDriver(TLabel& label) {
+  return std::make_unique<TWinLabel>(label);
 }

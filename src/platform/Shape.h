@@ -1,6 +1,4 @@
 #pragma once
-#include <QWidget>
-
 #include "platform/Control.h"
 
 enum TShapeType { stRectangle, stRoundRect };
@@ -9,7 +7,7 @@ enum TShapeType { stRectangle, stRoundRect };
 // The outline starts half the pen width (rounded down) inside the top-left corner and measures
 // (width - pen width + 1) x (height - pen width + 1); a rounded rectangle's corner ellipse is a
 // quarter of the outline's shorter side.
-class TShape : public QWidget, public TControl {
+class TShape : public TControl {
  public:
   explicit TShape(TForm* form);
 
@@ -21,9 +19,4 @@ class TShape : public QWidget, public TControl {
     TProperty<TColor> Color;
     TProperty<int> Width;
   } Pen{{this, clBlack}, {this, 1}};
-
-  QWidget* Widget() override { return this; }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
 };

@@ -1,9 +1,5 @@
 #include "platform/Label.h"
 
-#include "platform/QtPaint.h"
-
-#include "platform/Form.h"
-
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QImage>
@@ -11,43 +7,67 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "core/AccessKey.h"
-#include "platform/Guard.h"
+#include "platform/qt/ControlWidget.h"
+#include "platform/qt/QtPaint.h"
 
 namespace {
+
+class TLabelWidget : public TControlWidget<QWidget> {
+ public:
+  explicit TLabelWidget(TLabel& label);
+
+  TLabel& Label() const { return label_; }
+
+  void Sync() override;
+  TExtent CaptionExtent() const override;
+  TInkBox InkBounds(const std::string& caption) const override;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override { label_.MouseDown(); }
+  void focusInEvent(QFocusEvent*) override { update(); }
+  void focusOutEvent(QFocusEvent*) override { update(); }
+
+ private:
+  int TextFlags() const;
+  // How far below the label's top edge its text starts, so that the tallest letters are whole.
+  static int TopRoom(const QFont& font);
+
+  TLabel& label_;
+};
 
 // Screen readers meet a label as static text that reads as shown. A label that takes presses
 // offers the action "Press" while a press would do something.
 class TLabelAccessibility : public QAccessibleWidget {
  public:
-  explicit TLabelAccessibility(TLabel* label)
-      : QAccessibleWidget(label, QAccessible::StaticText), label_(label) {}
+  explicit TLabelAccessibility(TLabelWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::StaticText), widget_(widget) {}
 
   // A label that takes the focus speaks for its window, as a panel: screen readers read out a
   // panel's new name while it has the focus, but pass over name changes of labels.
   QAccessible::Role role() const override {
-    return label_->TabStop ? QAccessible::Grouping : QAccessible::StaticText;
+    return widget_->Label().TabStop ? QAccessible::Grouping : QAccessible::StaticText;
   }
   QStringList actionNames() const override {
-    return label_->Pressable() ? QStringList{pressAction()} : QStringList{};
+    return widget_->Label().Pressable() ? QStringList{pressAction()} : QStringList{};
   }
   void doAction(const QString& action) override {
     if (action != pressAction()) return;
     // Later, as a click arrives: the press may open a modal question, and the screen reader's
     // call must not wait for the player's answer.
-    QPointer<TLabel> label = label_;
-    QTimer::singleShot(0, label_, [label] {
-      if (label) label->Press();
+    QPointer<TLabelWidget> widget = widget_;
+    QTimer::singleShot(0, widget_, [widget] {
+      if (widget) widget->Label().Press();
     });
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
-  TLabel* label_;
+  TLabelWidget* widget_;
 };
 
 QAccessibleInterface* LabelAccessibility(const QString&, QObject* object) {
-  if (auto* label = dynamic_cast<TLabel*>(object)) return new TLabelAccessibility(label);
+  if (auto* widget = dynamic_cast<TLabelWidget*>(object)) return new TLabelAccessibility(widget);
   return nullptr;
 }
 
@@ -63,16 +83,13 @@ void FocusAsNewObject(QWidget* widget) {
   QAccessible::updateAccessibility(&focus);
 }
 
-}  // namespace
-
-TLabel::TLabel(TForm* form) : QWidget(form), TControl(form) {
+TLabelWidget::TLabelWidget(TLabel& label) : TControlWidget(label), label_(label) {
   static const bool accessibilityInstalled =
       (QAccessible::installFactory(LabelAccessibility), true);
   (void)accessibilityInstalled;
-  Font.Color = clBlack;
 }
 
-int TLabel::TopRoom(const QFont& font) {
+int TLabelWidget::TopRoom(const QFont& font) {
   // The font's ascent is rounded to whole pixels, and at some sizes (Liberation Sans at 16, 20,
   // 27 and 40 pixels) down past the tallest letters: the breve of «Й» or the dots of «Ё» would
   // lose their top row at the label's edge. The text then starts that much lower.
@@ -81,9 +98,9 @@ int TLabel::TopRoom(const QFont& font) {
   return std::max(0, -metrics.tightBoundingRect(tallest).top() - metrics.ascent());
 }
 
-int TLabel::TextFlags() const {
+int TLabelWidget::TextFlags() const {
   int flags = Qt::AlignTop | Qt::TextShowMnemonic;
-  switch (Alignment.Get()) {
+  switch (label_.Alignment.Get()) {
     case taLeftJustify:
       flags |= Qt::AlignLeft;
       break;
@@ -94,80 +111,67 @@ int TLabel::TextFlags() const {
       flags |= Qt::AlignHCenter;
       break;
   }
-  if (WordWrap) flags |= Qt::TextWordWrap;
+  if (label_.WordWrap) flags |= Qt::TextWordWrap;
   return flags;
 }
 
-void TLabel::Sync() {
-  if (AutoSize) {
-    const QSize fit =
-        QFontMetrics(ToQFont(Font)).size(Qt::TextShowMnemonic, QString::fromStdString(Caption));
-    if (Alignment == taRightJustify) Left = Left + Width - fit.width();
-    Width = fit.width();
-    Height = fit.height();
-  }
-  setAttribute(Qt::WA_OpaquePaintEvent, !Transparent);
-  setFocusPolicy(TabStop ? Qt::TabFocus : Qt::NoFocus);
-  const QString name = QString::fromStdString(
-      AccessibleName.Get().empty() ? WithoutAccessKeys(Caption.Get()) : AccessibleName.Get());
-  if (accessibleName() != name) {
-    setAccessibleName(name);
-    if (TabStop && hasFocus()) FocusAsNewObject(this);
-  }
-  TControl::Sync();
+TControlDriver::TExtent TLabelWidget::CaptionExtent() const {
+  const QSize fit = QFontMetrics(ToQFont(label_.Font))
+                        .size(Qt::TextShowMnemonic, QString::fromStdString(label_.Caption));
+  return {fit.width(), fit.height()};
 }
 
-void TLabel::paintEvent(QPaintEvent*) {
+void TLabelWidget::Sync() {
+  setAttribute(Qt::WA_OpaquePaintEvent, !label_.Transparent);
+  setFocusPolicy(label_.TabStop ? Qt::TabFocus : Qt::NoFocus);
+  const QString name = QString::fromStdString(label_.SpokenName());
+  if (accessibleName() != name) {
+    setAccessibleName(name);
+    if (label_.TabStop && hasFocus()) FocusAsNewObject(this);
+  }
+  TControlWidget::Sync();
+}
+
+void TLabelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (!Transparent) painter.fillRect(rect(), ToQColor(Color));
-  painter.setPen(ToQColor(Font.Color));
+  if (!label_.Transparent) painter.fillRect(rect(), ToQColor(label_.Color));
+  painter.setPen(ToQColor(label_.Font.Color));
   // The label's own edges cut the text; the rectangle only places it.
   painter.drawText(rect().adjusted(0, TopRoom(font()), 0, 0), TextFlags() | Qt::TextDontClip,
-                   QString::fromStdString(Caption));
+                   QString::fromStdString(label_.Caption));
   if (hasFocus()) {
     // Yellow shows on the black frames and on the desktop's teal alike.
-    const int width = FocusFrameWidth();
+    const int width = label_.FocusFrameWidth();
     painter.setPen(QPen(QColor(255, 255, 0), width, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
   }
 }
 
-void TLabel::focusInEvent(QFocusEvent*) {
-  update();
-}
-
-void TLabel::focusOutEvent(QFocusEvent*) {
-  update();
-}
-
-namespace {
-
 TInkBox InkOf(const QRect& box) {
   if (box.isEmpty()) return {};
   return {box.left(), box.top(), box.right() + 1, box.bottom() + 1};
 }
 
-}  // namespace
-
-TInkBox TLabel::InkBounds(const std::string& caption) const {
+TInkBox TLabelWidget::InkBounds(const std::string& caption) const {
   const QString text = QString::fromStdString(caption);
-  const QFont font = ToQFont(Font);
+  const QFont font = ToQFont(label_.Font);
   const int room = TopRoom(font);
+  const int width = label_.Width, height = label_.Height;
   const QRect layout =
-      QFontMetrics(font).boundingRect(QRect(0, room, Width, Height), TextFlags(), text);
+      QFontMetrics(font).boundingRect(QRect(0, room, width, height), TextFlags(), text);
   // A word wider than the label sticks out at its sides, whatever the letters look like.
-  if (layout.left() < 0 || layout.right() >= Width) return InkOf(layout);
+  if (layout.left() < 0 || layout.right() >= width) return InkOf(layout);
   // Painted in a label of its width and any height, with room on every side.
   const QRect canvas =
-      QRect(0, 0, Width, std::max(Height.Get(), layout.bottom() + 1)).adjusted(-8, -8, 8, 8);
+      QRect(0, 0, width, std::max(height, layout.bottom() + 1)).adjusted(-8, -8, 8, 8);
   QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.translate(-canvas.topLeft());
   painter.setFont(font);
   painter.setPen(Qt::black);
-  painter.drawText(QRect(0, room, Width, canvas.bottom()), TextFlags() | Qt::TextDontClip, text);
+  painter.drawText(QRect(0, room, width, canvas.bottom()), TextFlags() | Qt::TextDontClip, text);
   painter.end();
   QRect ink;
   for (int y = 0; y < image.height(); ++y) {
@@ -179,14 +183,8 @@ TInkBox TLabel::InkBounds(const std::string& caption) const {
   return InkOf(ink.translated(canvas.topLeft()));
 }
 
-void TLabel::mousePressEvent(QMouseEvent*) {
-  RunGuarded(OnMouseDown);
-}
+}  // namespace
 
-bool TLabel::Pressable() const {
-  return OnMouseDown && Visible && Enabled && !Caption.Get().empty();
-}
-
-void TLabel::Press() {
-  if (Pressable()) RunGuarded(OnMouseDown);
+std::unique_ptr<TControlDriver> MakeDriver(TLabel& label) {
+  return std::make_unique<TLabelWidget>(label);
 }

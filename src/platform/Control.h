@@ -1,6 +1,6 @@
 #pragma once
-#include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Cursor.h"
@@ -8,18 +8,16 @@
 #include "platform/Property.h"
 
 class TForm;
-
-// Tests watch the order of immediate repaints; an empty function stops watching.
-void SetRepaintObserver(std::function<void(QWidget*)> observer);
-void NotifyRepaint(QWidget* widget);
+class TControlDriver;
 
 // What every control on a form has: its place in pixels of the form's client area, its font,
-// visibility and the enabled state. Each control is a real Qt widget, a child of its form;
-// later controls lie on top of earlier ones.
+// visibility and the enabled state. Later controls lie on top of earlier ones, buttons on top of
+// all. The form owns its controls; what shows them is the back end's driver.
 class TControl : public TPropertyOwner {
  public:
-  explicit TControl(TForm* form);
-  virtual ~TControl() = default;
+  virtual ~TControl();
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
 
   TProperty<int> Left{this};
   TProperty<int> Top{this};
@@ -41,18 +39,29 @@ class TControl : public TPropertyOwner {
   void Repaint();  // paints at once, also when the main thread sleeps afterwards
   // Takes the keyboard focus in its window.
   void SetFocus();
-  bool Focused();
+  bool Focused() const;
 
-  virtual QWidget* Widget() = 0;
+  TForm* Form() const { return form_; }
+  TControlDriver& Driver() const { return *driver_; }
+  // A press of a mouse button on it, as the back end reports it.
+  void MouseDown();
+  // The width of a focus frame on this control's window: it grows with the layout.
+  int FocusFrameWidth() const;
+  // Whether Tab stops here now.
+  virtual bool TakesFocus() const { return false; }
+
   void PropertyChanged() final;
 
  protected:
-  // Brings the widget in line with the properties.
+  explicit TControl(TForm* form);
+  // Gives the control what shows it; each kind of control does so once, at the end of its
+  // constructor, when all its properties exist.
+  void Attach(std::unique_ptr<TControlDriver> driver);
+  // Brings the look in line with the properties.
   virtual void Sync();
-  // The width of a focus frame on this control's window: it grows with the layout.
-  int FocusFrameWidth() const;
 
  private:
   TForm* form_;
+  std::unique_ptr<TControlDriver> driver_;
   bool syncing_ = false;
 };

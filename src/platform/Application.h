@@ -1,20 +1,21 @@
 #pragma once
-#include <QApplication>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/ProgramTitle.h"
 #include "platform/Screen.h"
 
 class TForm;
+class TApplicationDriver;
 
 // The running program: its title, its windows and its message loop.
 class TApplication {
  public:
   TApplication(int& argc, char** argv);
   ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
 
   std::string Title;
   TForm* MainForm = nullptr;
@@ -35,14 +36,7 @@ class TApplication {
 
  private:
   void Adopt(TForm* form);
-  // Loads the system's font configuration on a thread of its own while Qt connects to the
-  // display: every caption needs it, and it is the largest single part of the start-up.
-  struct TFontWarmUp {
-    TFontWarmUp();
-    void Join();
-    std::thread Thread;
-  } fontWarmUp_;  // before app_, so that it starts first
-  QApplication app_;
+  std::unique_ptr<TApplicationDriver> driver_;
   std::vector<TForm*> forms_;
 };
 

@@ -1,23 +1,13 @@
 #pragma once
-#include <QPixmap>
-#include <QWidget>
 #include <string>
 
 #include "platform/Control.h"
 
 // A picture stretched to the control.
-class TImage : public QWidget, public TControl {
+class TImage : public TControl {
  public:
   explicit TImage(TForm* form);
 
   // One of the pictures built into the program, by its file name ("title.ppm").
   void LoadPicture(const std::string& name);
-
-  QWidget* Widget() override { return this; }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  QPixmap picture_;
 };

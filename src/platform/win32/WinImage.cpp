@@ -3,19 +3,31 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "platform/Form.h"
+#include "platform/win32/WinForm.h"
 
-#include "WinApi.h"
+namespace {
 
-TImage::TImage(TForm* form) : TControl(form) {
-  ParentFont = true;
-}
+// A picture built into the program as a bitmap resource, stretched to the control.
+class TWinImage : public TWinControl {
+ public:
+  explicit TWinImage(TImage& image) : TWinControl(image), image_(image) {}
+  ~TWinImage() override {
+    if (picture_) DeleteObject(picture_);
+  }
+  TWinImage(const TWinImage&) = delete;
+  TWinImage& operator=(const TWinImage&) = delete;
 
-TImage::~TImage() {
-  if (picture_) DeleteObject(picture_);
-}
+  void LoadPicture(const std::string& name) override;
+  void Paint(HDC dc) override;
 
-void TImage::LoadPicture(const std::string& name) {
+ private:
+  const TImage& image_;
+  HBITMAP picture_ = nullptr;
+  int pictureWidth_ = 0;
+  int pictureHeight_ = 0;
+};
+
+void TWinImage::LoadPicture(const std::string& name) {
   // Built in as a bitmap named after the file's stem: "title.ppm" is TITLE.
   std::wstring resource;
   for (char c : name.substr(0, name.find('.'))) {
@@ -32,10 +44,10 @@ void TImage::LoadPicture(const std::string& name) {
   picture_ = static_cast<HBITMAP>(loaded);
   pictureWidth_ = size.bmWidth;
   pictureHeight_ = std::abs(size.bmHeight);
-  PropertyChanged();
+  Sync();
 }
 
-void TImage::Paint(HDC dc) {
+void TWinImage::Paint(HDC dc) {
   if (!picture_) return;
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(source, picture_);
@@ -43,7 +55,14 @@ void TImage::Paint(HDC dc) {
   GetViewportOrgEx(dc, &origin);
   SetStretchBltMode(dc, HALFTONE);
   SetBrushOrgEx(dc, origin.x, origin.y, nullptr);
-  StretchBlt(dc, 0, 0, Width, Height, source, 0, 0, pictureWidth_, pictureHeight_, SRCCOPY);
+  StretchBlt(dc, 0, 0, image_.Width, image_.Height, source, 0, 0, pictureWidth_, pictureHeight_,
+             SRCCOPY);
   SelectObject(source, old);
   DeleteDC(source);
+}
+
+}  // namespace
+
+std::unique_ptr<TControlDriver> MakeDriver(TImage& image) {
+  return std::make_unique<TWinImage>(image);
 }
