@@ -5,7 +5,8 @@
 #include <QTimer>
 #include <map>
 
-#include "GameWindow.h"
+#include "QtPlayer.h"
+#include "game/GameWindow.h"
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/Application.h"
@@ -65,8 +66,8 @@ class Answering : public GameWindow {
                      Qt::MouseButton button = Qt::LeftButton) {
     std::string asked;
     TModalScript script;
-    script.Then(IsMessageBox, [&](QWidget* box) {
-      asked = BoxText(box);
+    script.Then(IsMessageBox, [&](const TModal& box) {
+      asked = box.Text;
       PressBoxButton(box, reply);
     });
     QTest::mouseClick(WidgetOf(label), button);
@@ -144,9 +145,9 @@ TEST_F(Answering, EmptyAnswerAsksNothing) {
   QTimer watch;  // a question that came would be counted and answered No
   QObject::connect(&watch, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && IsMessageBox(modal) && modal->isVisible()) {
+    if (modal && modal->isVisible() && IsMessageBox(ModalOf(modal))) {
       asked = true;
-      PressBoxButton(modal, "&No");
+      PressBoxButton(ModalOf(modal), "&No");
     }
   });
   watch.start(5);
@@ -226,9 +227,9 @@ TEST_F(Answering, PressesDuringTheRevealAreIgnored) {
   int boxes = 0;
   QTimer dismiss;  // a press that got through would open a confirmation; count and refuse it
   QObject::connect(&dismiss, &QTimer::timeout, [&] {
-    if (QWidget* box = QApplication::activeModalWidget(); box && IsMessageBox(box)) {
+    if (QWidget* box = QApplication::activeModalWidget(); box && IsMessageBox(ModalOf(box))) {
       ++boxes;
-      PressBoxButton(box, "&No");
+      PressBoxButton(ModalOf(box), "&No");
     }
   });
   Answer(Form1->LabelAnswerA);
@@ -277,9 +278,9 @@ TEST_F(Answering, ClosingDuringTheRevealAsksAndYesEndsItAtOnce) {
   };
   std::string asked;
   TModalScript script;
-  script.Then(IsMessageBox, [](QWidget* box) { PressBoxButton(box, "&Yes"); })
-      .Then(IsMessageBox, [&](QWidget* box) {
-        asked = BoxText(box);
+  script.Then(IsMessageBox, [](const TModal& box) { PressBoxButton(box, "&Yes"); })
+      .Then(IsMessageBox, [&](const TModal& box) {
+        asked = box.Text;
         PressBoxButton(box, "&Yes");
       });
   QTest::mouseClick(WidgetOf(Form1->LabelAnswerA), Qt::LeftButton);

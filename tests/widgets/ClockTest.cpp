@@ -1,6 +1,7 @@
 #include <QTest>
 
-#include "GameWindow.h"
+#include "QtPlayer.h"
+#include "game/GameWindow.h"
 #include "main/ClockThread.h"
 #include "main/Game.h"
 #include "main/main.h"

@@ -5,8 +5,9 @@
 #include <QTest>
 #include <cstdio>
 
-#include "GameWindow.h"
+#include "QtPlayer.h"
 #include "Unit3/Unit3.h"
+#include "game/GameWindow.h"
 #include "main/main.h"
 #include "platform/qt/Widgets.h"
 
@@ -31,17 +32,17 @@ TEST_P(SpoiltBeforeThePick, ShowsItsErrorAndKeepsTheChooserOpen) {
   std::string shown;
   TModalScript script;
   script
-      .Then([](QWidget* w) { return w == WidgetOf(Form3); },
-            [&](QWidget*) {
+      .Then(IsForm(Form3),
+            [&](const TModal&) {
               GetParam().Spoil(path);
               QTest::mouseClick(WidgetOf(Form3->Label42), Qt::LeftButton);
             })
       .Then(IsMessageBox,
-            [&](QWidget* box) {
-              shown = BoxText(box);
+            [&](const TModal& box) {
+              shown = box.Text;
               PressBoxButton(box, "OK");
             })
-      .Then([](QWidget* w) { return w == WidgetOf(Form3); }, [](QWidget*) { Form3->Close(); });
+      .Then(IsForm(Form3), [](const TModal&) { Form3->Close(); });
   QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
   EXPECT_EQ(shown, GetParam().Shown);
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "") << "nothing of the spoilt set was stored";

@@ -5,10 +5,11 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "GameWindow.h"
+#include "QtPlayer.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "core/Ladder.h"
+#include "game/GameWindow.h"
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/Application.h"
@@ -54,7 +55,7 @@ class FocusAndSpeech : public GameWindow {
   // Answers n (1..4) with a click and Yes.
   static void Answer(int n) {
     TModalScript script;
-    script.Then(IsMessageBox, [](QWidget* box) { PressBoxButton(box, "&Yes"); });
+    script.Then(IsMessageBox, [](const TModal& box) { PressBoxButton(box, "&Yes"); });
     QTest::mouseClick(WidgetOf(Form1->AnswerLabel(n)), Qt::LeftButton);
   }
   static void FocusOn(QWidget* widget) {
@@ -100,7 +101,7 @@ TEST_F(FocusAndSpeech, AUsedButtonHandsTheFocusToTheQuestionNotToTheNextButton) 
 TEST_F(FocusAndSpeech, WithoutAnySetReadClosingTheChooserStartsNoGame) {
   {
     TModalScript script;
-    script.Then([](QWidget* w) { return w == WidgetOf(Form3); }, [](QWidget*) { Form3->Close(); });
+    script.Then(IsForm(Form3), [](const TModal&) { Form3->Close(); });
     QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
   }
   EXPECT_EQ(QuestionNo, 0);
@@ -112,8 +113,8 @@ TEST_F(FocusAndSpeech, CtrlQAsksTheCloseQuestion) {
   Application->MainForm = Form1;
   TModalScript script;
   std::string asked;
-  script.Then(IsMessageBox, [&](QWidget* box) {
-    asked = BoxText(box);
+  script.Then(IsMessageBox, [&](const TModal& box) {
+    asked = box.Text;
     PressBoxButton(box, "&No");
   });
   SendKey(Qt::Key_Q, "\x11", false, Qt::ControlModifier);
@@ -143,7 +144,7 @@ TEST_F(FocusAndSpeech, TheQuestionFrameSpeaksEachStepOfAGame) {
   EXPECT_EQ(Spoken().rfind("Остались ответы: a: В2? a; ", 0), 0u) << Spoken();
   {
     TModalScript script;
-    script.Then([](QWidget* w) { return w == WidgetOf(Form2); }, [](QWidget*) { Form2->Close(); });
+    script.Then(IsForm(Form2), [](const TModal&) { Form2->Close(); });
     Form1->Button2Click();
   }
   EXPECT_EQ(Spoken().rfind("Помощь зала: a: ", 0), 0u) << Spoken();

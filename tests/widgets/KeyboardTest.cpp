@@ -4,9 +4,10 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "GameWindow.h"
+#include "QtPlayer.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
+#include "game/GameWindow.h"
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/Sound.h"
@@ -38,11 +39,11 @@ class TQuestionWatch {
   explicit TQuestionWatch(std::function<const char*(std::size_t)> reply) {
     QObject::connect(&timer_, &QTimer::timeout, [this, reply] {
       QWidget* box = QApplication::activeModalWidget();
-      if (!box || box == answered_ || !IsMessageBox(box) || !box->isVisible()) return;
+      if (!box || box == answered_ || !box->isVisible() || !IsMessageBox(ModalOf(box))) return;
       answered_ = box;
       const char* button = reply(Asked.size());
-      Asked.push_back(BoxText(box));
-      QTimer::singleShot(0, box, [box, button] { PressBoxButton(box, button); });
+      Asked.push_back(ModalOf(box).Text);
+      QTimer::singleShot(0, box, [box, button] { PressBoxButton(ModalOf(box), button); });
     });
     timer_.start(5);
   }
@@ -135,7 +136,7 @@ TEST_F(Keys, YesByKeyAnswersAndAnAnswerRemovedByFiftyFiftyTakesNoKey) {
   SetSleepSeam([](int) {});
   SetSoundSeam([](const std::string&) {});
   TModalScript script;
-  script.Then(IsMessageBox, [](QWidget* box) { PressBoxButton(box, "&Yes"); });
+  script.Then(IsMessageBox, [](const TModal& box) { PressBoxButton(box, "&Yes"); });
   Press(WidgetOf(Form1), {Qt::Key_B, "b"});
   EXPECT_EQ(QuestionNo, 2);
 
@@ -194,14 +195,12 @@ TEST_F(Keys, ChooserDigitPicksAShownSetAndEscClosesIt) {
   WriteSet(5, SetRecord("Пять", 1));
   {
     TModalScript script;
-    script.Then([](QWidget* w) { return w == WidgetOf(Form3); },
-                [](QWidget*) {
-                  Press(WidgetOf(Form3), {Qt::Key_7, "7"});
-                  Press(WidgetOf(Form3), {Qt::Key_A, "a"});
-                  EXPECT_TRUE(WidgetOf(Form3)->isVisible())
-                      << "keys of no set leave the chooser open";
-                  Press(WidgetOf(Form3), {Qt::Key_3, "3"});
-                });
+    script.Then(IsForm(Form3), [](const TModal&) {
+      Press(WidgetOf(Form3), {Qt::Key_7, "7"});
+      Press(WidgetOf(Form3), {Qt::Key_A, "a"});
+      EXPECT_TRUE(WidgetOf(Form3)->isVisible()) << "keys of no set leave the chooser open";
+      Press(WidgetOf(Form3), {Qt::Key_3, "3"});
+    });
     QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
   }
   EXPECT_FALSE(Form3->Label2->Visible.Get());
@@ -211,15 +210,13 @@ TEST_F(Keys, ChooserDigitPicksAShownSetAndEscClosesIt) {
   bool stillOpenAfterUsedSet = false;
   {
     TModalScript script;
-    script.Then([](QWidget* w) { return w == WidgetOf(Form3); },
-                [&](QWidget*) {
-                  EXPECT_TRUE(ActionsOf(WidgetOf(Form3->Label2)).isEmpty())
-                      << "a played set offers nothing";
-                  EXPECT_FALSE(ActionsOf(WidgetOf(Form3->Label4)).isEmpty());
-                  Press(WidgetOf(Form3), {Qt::Key_3, "3"});
-                  stillOpenAfterUsedSet = WidgetOf(Form3)->isVisible();
-                  Press(WidgetOf(Form3), {Qt::Key_Escape, "\x1b"});
-                });
+    script.Then(IsForm(Form3), [&](const TModal&) {
+      EXPECT_TRUE(ActionsOf(WidgetOf(Form3->Label2)).isEmpty()) << "a played set offers nothing";
+      EXPECT_FALSE(ActionsOf(WidgetOf(Form3->Label4)).isEmpty());
+      Press(WidgetOf(Form3), {Qt::Key_3, "3"});
+      stillOpenAfterUsedSet = WidgetOf(Form3)->isVisible();
+      Press(WidgetOf(Form3), {Qt::Key_Escape, "\x1b"});
+    });
     QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
   }
   EXPECT_TRUE(stillOpenAfterUsedSet) << "a set played before cannot be picked again";
@@ -229,8 +226,7 @@ TEST_F(Keys, ChooserDigitPicksAShownSetAndEscClosesIt) {
 
   {
     TModalScript script;
-    script.Then([](QWidget* w) { return w == WidgetOf(Form3); },
-                [](QWidget*) { DoPress(WidgetOf(Form3->Label4)); });
+    script.Then(IsForm(Form3), [](const TModal&) { DoPress(WidgetOf(Form3->Label4)); });
     QTest::mouseClick(WidgetOf(Form1->ButtonStartGame), Qt::LeftButton);
   }
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "Пять") << "the screen reader's Press picks";
@@ -252,12 +248,11 @@ TEST_P(PollKeys, PressOk) {
   StartGame(1);
   bool closed = false;
   TModalScript script;
-  script.Then([](QWidget* w) { return w == WidgetOf(Form2); },
-              [&](QWidget*) {
-                WidgetOf(Form2)->setFocus();  // also with the focus away from "ОК"
-                Press(WidgetOf(Form2), GetParam().Key);
-                closed = !WidgetOf(Form2)->isVisible();
-              });
+  script.Then(IsForm(Form2), [&](const TModal&) {
+    WidgetOf(Form2)->setFocus();  // also with the focus away from "ОК"
+    Press(WidgetOf(Form2), GetParam().Key);
+    closed = !WidgetOf(Form2)->isVisible();
+  });
   QTest::mouseClick(WidgetOf(Form1->Button2), Qt::LeftButton);
   EXPECT_TRUE(closed);
 }

@@ -1,8 +1,10 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "GameWindow.h"
+#include "QtPlayer.h"
+#include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
+#include "game/GameWindow.h"
 #include "main/main.h"
 #include "platform/LayoutTable.h"
 #include "platform/qt/QtPaint.h"
@@ -87,11 +89,10 @@ TEST_F(MainWindow, EnterOnTheFocusedButtonStartsAGame) {
   WriteSet(1, SetRecord("Один", 1));
   bool chooserOpened = false;
   TModalScript script;
-  script.Then([](QWidget* w) { return w == WidgetOf(Form3); },
-              [&](QWidget*) {
-                chooserOpened = true;
-                QTest::mouseClick(WidgetOf(Form3->Label42), Qt::LeftButton);
-              });
+  script.Then(IsForm(Form3), [&](const TModal&) {
+    chooserOpened = true;
+    QTest::mouseClick(WidgetOf(Form3->Label42), Qt::LeftButton);
+  });
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_TRUE(chooserOpened);
   EXPECT_FALSE(WidgetOf(Form1->ButtonStartGame)->isEnabled());
@@ -109,6 +110,17 @@ TEST_F(MainWindow, AccessKeysAndScreenReaders) {
       << "the panel over the question, which takes the focus";
   QAccessibleInterface* button = QAccessible::queryAccessibleInterface(WidgetOf(Form1->Button4));
   EXPECT_EQ(button->text(QAccessible::Name).toStdString(), "Забрать деньги");
+}
+
+}  // namespace
+
+namespace {
+
+// A click on the poll's button or on a column's letter reaches them, not a shape made later.
+TEST_F(MainWindow, PollsButtonAndLettersLieOnTop) {
+  QWidget* poll = WidgetOf(Form2);
+  EXPECT_EQ(poll->childAt(48 + 37, 320 + 12), WidgetOf(Form2->Button1));
+  EXPECT_EQ(poll->childAt(128 + 16, 288 + 6), WidgetOf(Form2->Label4));
 }
 
 }  // namespace

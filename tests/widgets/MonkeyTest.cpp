@@ -16,10 +16,11 @@
 #include <random>
 #include <sstream>
 
-#include "GameWindow.h"
+#include "QtPlayer.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "core/Ladder.h"
+#include "game/GameWindow.h"
 #include "main/ClockThread.h"
 #include "main/Game.h"
 #include "main/main.h"

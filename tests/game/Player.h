@@ -1,0 +1,58 @@
+#pragma once
+// What the game's tests do to its windows, as a player does, the same on every back end: each
+// back end's test support defines these (tests/widgets/QtPlayer.cpp, tests/windows/platform/
+// WinPlayer.cpp).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Colors.h"
+
+class TControl;
+class TForm;
+
+// A press of the left mouse button on the middle of the control, and its release. Returns when
+// the window has handled them, also when they opened a modal window meanwhile.
+void Click(TControl* control);
+// A key pressed and let go in the window, as the keyboard sends it: a digit or a Latin letter
+// ('1', 'B') by its place, '\r' for Enter, '\x1b' for Esc.
+void PressKey(TForm* form, char key);
+// Asks the window to close as its close box does; returns whether it closed.
+bool CloseByItsBox(TForm* form);
+// The colour the window shows at this place of its client area.
+TColor PixelAt(TForm* form, int x, int y);
+// Serves the window system until the window shows on the screen; false if it did not in 5 s.
+bool WaitUntilShown(TForm* form);
+
+// A modal window as a step of a script meets it: one of the program's forms, or a message box.
+struct TModal {
+  void* Window = nullptr;  // the back end's own: a QWidget*, an HWND
+  bool Box = false;        // a message box, not one of the forms
+  std::string Title;       // a message box's caption and message
+  std::string Text;
+};
+bool IsMessageBox(const TModal& modal);
+// Whether the modal window is this form's.
+std::function<bool(const TModal&)> IsForm(TForm* form);
+// Presses the message box's button of this caption ("&Yes", "&No", "OK").
+void PressBoxButton(const TModal& box, const char* caption);
+// Presses Esc in the modal window.
+void PressEscape(const TModal& modal);
+
+// Acts on modal windows as they open: each step waits until the modal window that is open
+// matches, then acts on it from inside that window's own loop. Steps run in order; a step left
+// when the script goes fails the test.
+class TModalScript {
+ public:
+  using Match = std::function<bool(const TModal&)>;
+  using Act = std::function<void(const TModal&)>;
+  TModalScript();
+  ~TModalScript();
+  TModalScript(const TModalScript&) = delete;
+  TModalScript& operator=(const TModalScript&) = delete;
+  TModalScript& Then(Match match, Act act);
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> state_;
+};

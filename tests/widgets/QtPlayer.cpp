@@ -1,0 +1,115 @@
+// The game's tests' player on Qt: QTest's mouse and keys, Qt's own message boxes.
+#include "QtPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/qt/Widgets.h"
+
+void Click(TControl* control) {
+  QTest::mouseClick(WidgetOf(control), Qt::LeftButton);
+}
+
+void PressKey(TForm* form, char key) {
+  QWidget* window = WidgetOf(form);
+  QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+  if (key == '\r') {
+    QTest::keyClick(target, Qt::Key_Return);
+  } else if (key == '\x1b') {
+    QTest::keyClick(target, Qt::Key_Escape);
+  } else {
+    QTest::keyClick(target, key);
+  }
+}
+
+bool CloseByItsBox(TForm* form) {
+  return WidgetOf(form)->close();
+}
+
+TColor PixelAt(TForm* form, int x, int y) {
+  const QColor color = WidgetOf(form)->grab().toImage().pixelColor(x, y);
+  return RGB(color.red(), color.green(), color.blue());
+}
+
+bool WaitUntilShown(TForm* form) {
+  return QTest::qWaitForWindowExposed(WidgetOf(form));
+}
+
+bool IsMessageBox(const TModal& modal) {
+  return modal.Box;
+}
+
+std::function<bool(const TModal&)> IsForm(TForm* form) {
+  return [form](const TModal& modal) { return modal.Window == WidgetOf(form); };
+}
+
+void PressBoxButton(const TModal& box, const char* caption) {
+  auto* messageBox = qobject_cast<QMessageBox*>(static_cast<QWidget*>(box.Window));
+  if (messageBox) {
+    for (QAbstractButton* button : messageBox->buttons()) {
+      if (button->text() == QString::fromUtf8(caption)) {
+        button->click();
+        return;
+      }
+    }
+  }
+  ADD_FAILURE() << "no button " << caption;
+}
+
+void PressEscape(const TModal& modal) {
+  QTest::keyClick(static_cast<QWidget*>(modal.Window), Qt::Key_Escape);
+}
+
+TModal ModalOf(QWidget* window) {
+  TModal modal;
+  modal.Window = window;
+  modal.Title = window->windowTitle().toStdString();
+  if (auto* box = qobject_cast<QMessageBox*>(window)) {
+    modal.Box = true;
+    modal.Text = box->text().toStdString();
+  }
+  return modal;
+}
+
+struct TModalScript::TState {
+  struct TStep {
+    TModalScript::Match Matches;
+    TModalScript::Act Acts;
+  };
+  std::deque<TStep> Steps;
+  QTimer Timer;
+
+  void Poll() {
+    QWidget* window = QApplication::activeModalWidget();
+    if (Steps.empty() || !window || !window->isVisible()) return;
+    const TModal modal = ModalOf(window);
+    if (!Steps.front().Matches(modal)) return;
+    // Acting from a call of its own lets this timer fire again while the act runs a nested
+    // modal loop: Qt never fires a timer inside its own timeout.
+    QTimer::singleShot(0, window, [act = Steps.front().Acts, modal] { act(modal); });
+    Steps.pop_front();
+  }
+};
+
+TModalScript::TModalScript() : state_(std::make_unique<TState>()) {
+  state_->Timer.setInterval(5);
+  QObject::connect(&state_->Timer, &QTimer::timeout, [state = state_.get()] { state->Poll(); });
+  state_->Timer.start();
+}
+
+TModalScript::~TModalScript() {
+  EXPECT_TRUE(state_->Steps.empty()) << "a modal window never opened";
+}
+
+TModalScript& TModalScript::Then(Match match, Act act) {
+  state_->Steps.push_back({std::move(match), std::move(act)});
+  return *this;
+}

@@ -1,0 +1,183 @@
+// The game's tests' player on Windows: mouse and key messages as the system posts them, the
+// system's own message boxes.
+#include "game/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "WinTest.h"
+#include "platform/Control.h"
+#include "platform/win32/WinApi.h"
+#include "platform/win32/WinForm.h"
+
+namespace {
+
+// A press and release of the left button at this place of the window's client area.
+void PostClick(HWND window, int x, int y) {
+  PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+bool IsBoxWindow(HWND window) {
+  wchar_t type[16] = {};
+  GetClassNameW(window, type, 16);
+  return std::wstring(type) == L"#32770";
+}
+
+TModal ModalOf(HWND window) {
+  TModal modal;
+  modal.Window = window;
+  modal.Title = Utf8(WindowText(window));
+  if (IsBoxWindow(window)) {
+    modal.Box = true;
+    modal.Text = Utf8(BoxMessage(window));
+  }
+  return modal;
+}
+
+// The windows of the program that take input now: a modal one has the others disabled.
+std::vector<HWND> WindowsTakingInput() {
+  std::vector<HWND> found;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM list) {
+        if (IsWindowVisible(window) && IsWindowEnabled(window) &&
+            (IsBoxWindow(window) || TWinForm::FromHandle(window))) {
+          reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+}  // namespace
+
+void Click(TControl* control) {
+  if (HWND button = WindowOf(control); button && !TWinForm::FromHandle(button)) {
+    RECT place;
+    GetClientRect(button, &place);
+    PostClick(button, place.right / 2, place.bottom / 2);
+  } else {
+    PostClick(WindowOf(control->Form()), control->Left + control->Width / 2,
+              control->Top + control->Height / 2);
+  }
+  Application->ProcessMessages();
+}
+
+void PressKey(TForm* form, char key) {
+  const unsigned virtualKey = key == '\r' ? VK_RETURN : key == '\x1b' ? VK_ESCAPE : key;
+  PostKey(WindowOf(form), virtualKey);
+  Application->ProcessMessages();
+}
+
+bool CloseByItsBox(TForm* form) {
+  SendMessageW(WindowOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
+  // The main window's close ends the program by a quit message, which no later test may meet.
+  MSG quit;
+  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  return !form->Showing();
+}
+
+TColor PixelAt(TForm* form, int x, int y) {
+  const int width = std::max(form->ShownClientWidth(), x + 1);
+  const int height = std::max(form->ShownClientHeight(), y + 1);
+  HDC dc = CreateCompatibleDC(nullptr);
+  void* bits = nullptr;
+  HBITMAP canvas = TopDownBitmap(width, height, 32, &bits);
+  TColor color = clWhite;
+  if (canvas && bits) {
+    HGDIOBJ old = SelectObject(dc, canvas);
+    WinFormOf(*form).PaintInto(dc, width, height);
+    GdiFlush();
+    const std::uint32_t pixel = static_cast<const std::uint32_t*>(bits)[y * width + x];
+    color = RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+    SelectObject(dc, old);
+  }
+  if (canvas) DeleteObject(canvas);
+  DeleteDC(dc);
+  return color;
+}
+
+bool WaitUntilShown(TForm* form) {
+  return PumpUntil([form] { return IsWindowVisible(WindowOf(form)) != FALSE; }, 5000);
+}
+
+bool IsMessageBox(const TModal& modal) {
+  return modal.Box;
+}
+
+std::function<bool(const TModal&)> IsForm(TForm* form) {
+  return [form](const TModal& modal) { return modal.Window == WindowOf(form); };
+}
+
+void PressBoxButton(const TModal& box, const char* caption) {
+  HWND window = static_cast<HWND>(box.Window);
+  for (int id : {IDYES, IDNO, IDOK, IDCANCEL}) {
+    if (GetDlgItem(window, id) && ItemText(window, id) == Wide(caption)) {
+      PostMessageW(GetDlgItem(window, id), BM_CLICK, 0, 0);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no button " << caption;
+}
+
+void PressEscape(const TModal& modal) {
+  PostKey(static_cast<HWND>(modal.Window), VK_ESCAPE);
+}
+
+struct TModalScript::TState {
+  struct TStep {
+    TModalScript::Match Matches;
+    TModalScript::Act Acts;
+  };
+  std::deque<TStep> Steps;
+  UINT_PTR Timer = 0;
+
+  // Every script that lives, polled by the main thread's timer.
+  static std::vector<TState*>& Running() {
+    static std::vector<TState*> running;
+    return running;
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+    for (TState* state : Running()) {
+      if (state->Timer == timer) {
+        state->Poll();
+        return;
+      }
+    }
+  }
+  void Poll() {
+    if (Steps.empty()) return;
+    for (HWND window : WindowsTakingInput()) {
+      const TModal modal = ModalOf(window);
+      if (!Steps.front().Matches(modal)) continue;
+      // Taken off first: the act may run a loop of its own, in which this timer ticks again.
+      const TModalScript::Act act = std::move(Steps.front().Acts);
+      Steps.pop_front();
+      act(modal);
+      return;
+    }
+  }
+};
+
+TModalScript::TModalScript() : state_(std::make_unique<TState>()) {
+  state_->Timer = SetTimer(nullptr, 0, 10, TState::Tick);
+  TState::Running().push_back(state_.get());
+}
+
+TModalScript::~TModalScript() {
+  KillTimer(nullptr, state_->Timer);
+  auto& running = TState::Running();
+  running.erase(std::remove(running.begin(), running.end(), state_.get()), running.end());
+  EXPECT_TRUE(state_->Steps.empty()) << "a modal window never opened";
+}
+
+TModalScript& TModalScript::Then(Match match, Act act) {
+  state_->Steps.push_back({std::move(match), std::move(act)});
+  return *this;
+}
