@@ -5,6 +5,7 @@
 #include "platform/Driver.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
+#include "platform/RepaintWatch.h"
 
 TControl::TControl(TForm* form) : form_(form) {
   form->Controls.push_back(this);
@@ -28,6 +29,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::Repaint() {
+  NotifyRepaint(this);
   driver_->Repaint();
 }
 

@@ -4,6 +4,19 @@
 #include "platform/Button.h"
 #include "platform/Driver.h"
 #include "platform/Guard.h"
+#include "platform/RepaintWatch.h"
+
+namespace {
+std::function<void(const TPropertyOwner*)> RepaintObserver;
+}
+
+void SetRepaintObserver(std::function<void(const TPropertyOwner*)> observer) {
+  RepaintObserver = std::move(observer);
+}
+
+void NotifyRepaint(const TPropertyOwner* painted) {
+  if (RepaintObserver) RepaintObserver(painted);
+}
 
 TForm::TForm() : driver_(MakeDriver(*this)) {
   PropertyChanged();
@@ -31,6 +44,7 @@ void TForm::Hide() {
 }
 
 void TForm::Repaint() {
+  NotifyRepaint(this);
   driver_->Repaint();
 }
 

@@ -11,9 +11,18 @@
 class TControl;
 class TForm;
 
-// A press of the left mouse button on the middle of the control, and its release. Returns when
-// the window has handled them, also when they opened a modal window meanwhile.
-void Click(TControl* control);
+enum class TMouseButton { Left, Right };
+
+// A press of a mouse button on the middle of the control, and its release. Returns when the
+// window has handled them, also when they opened a modal window meanwhile.
+void Click(TControl* control, TMouseButton button = TMouseButton::Left);
+// A click and a press of Space on the control, left waiting for the window, as the presses of a
+// player come in while the program is busy.
+void QueuePresses(TControl* control);
+// A request to close the window, left waiting for it, as the window manager sends it.
+void QueueCloseRequest(TForm* form);
+// Serves the window system for about this long.
+void Pump(int milliseconds);
 // A key pressed and let go in the window, as the keyboard sends it: a digit or a Latin letter
 // ('1', 'B') by its place, '\r' for Enter, '\x1b' for Esc.
 void PressKey(TForm* form, char key);
@@ -51,6 +60,9 @@ class TModalScript {
   TModalScript(const TModalScript&) = delete;
   TModalScript& operator=(const TModalScript&) = delete;
   TModalScript& Then(Match match, Act act);
+  // Acts on every modal window that matches, once each, whenever it opens while the script
+  // lives; none need open.
+  TModalScript& Every(Match match, Act act);
 
  private:
   struct TState;

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -14,8 +16,29 @@
 #include "platform/Form.h"
 #include "platform/qt/Widgets.h"
 
-void Click(TControl* control) {
-  QTest::mouseClick(WidgetOf(control), Qt::LeftButton);
+void Click(TControl* control, TMouseButton button) {
+  QTest::mouseClick(WidgetOf(control),
+                    button == TMouseButton::Right ? Qt::RightButton : Qt::LeftButton);
+}
+
+void QueuePresses(TControl* control) {
+  QWidget* target = WidgetOf(control);
+  for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QCoreApplication::postEvent(
+        target, new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                                Qt::NoModifier));
+  }
+  for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QCoreApplication::postEvent(target, new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, " "));
+  }
+}
+
+void QueueCloseRequest(TForm* form) {
+  QCoreApplication::postEvent(WidgetOf(form), new QCloseEvent);
+}
+
+void Pump(int milliseconds) {
+  QTest::qWait(milliseconds);
 }
 
 void PressKey(TForm* form, char key) {
@@ -85,13 +108,23 @@ struct TModalScript::TState {
     TModalScript::Act Acts;
   };
   std::deque<TStep> Steps;
+  std::vector<TStep> Always;
+  QWidget* lastActedOn = nullptr;
   QTimer Timer;
 
   void Poll() {
     QWidget* window = QApplication::activeModalWidget();
-    if (Steps.empty() || !window || !window->isVisible()) return;
+    // A window acted on stays passed over while it is open.
+    if (!window || !window->isVisible()) lastActedOn = nullptr;
+    if (!window || !window->isVisible() || window == lastActedOn) return;
     const TModal modal = ModalOf(window);
-    if (!Steps.front().Matches(modal)) return;
+    for (const TStep& each : Always) {
+      if (!each.Matches(modal)) continue;
+      lastActedOn = window;
+      QTimer::singleShot(0, window, [act = each.Acts, modal] { act(modal); });
+      return;
+    }
+    if (Steps.empty() || !Steps.front().Matches(modal)) return;
     // Acting from a call of its own lets this timer fire again while the act runs a nested
     // modal loop: Qt never fires a timer inside its own timeout.
     QTimer::singleShot(0, window, [act = Steps.front().Acts, modal] { act(modal); });
@@ -111,5 +144,10 @@ TModalScript::~TModalScript() {
 
 TModalScript& TModalScript::Then(Match match, Act act) {
   state_->Steps.push_back({std::move(match), std::move(act)});
+  return *this;
+}
+
+TModalScript& TModalScript::Every(Match match, Act act) {
+  state_->Always.push_back({std::move(match), std::move(act)});
   return *this;
 }

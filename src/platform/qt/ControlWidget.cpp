@@ -5,18 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-std::function<void(QWidget*)> RepaintObserver;
-}
-
-void SetRepaintObserver(std::function<void(QWidget*)> observer) {
-  RepaintObserver = std::move(observer);
-}
-
-void NotifyRepaint(QWidget* widget) {
-  if (RepaintObserver) RepaintObserver(widget);
-}
-
 QWidget* WidgetOf(const TControl* control) {
   return dynamic_cast<QWidget*>(&control->Driver());
 }

@@ -17,10 +17,7 @@ class TControlWidget : public Widget, public TControlDriver {
       : Widget(WidgetOf(control.Form())), control_(control) {}
 
   void Sync() override { SyncWidget(*this, control_); }
-  void Repaint() override {
-    NotifyRepaint(this);
-    this->repaint();
-  }
+  void Repaint() override { this->repaint(); }
   void SetFocus() override { this->setFocus(Qt::OtherFocusReason); }
   bool Focused() const override { return this->window()->focusWidget() == this; }
 

@@ -31,10 +31,7 @@ class TFormWidget : public QWidget, public TFormDriver {
   void Sync() override;
   void Show() override;
   void Hide() override { hide(); }
-  void Repaint() override {
-    NotifyRepaint(this);
-    repaint();
-  }
+  void Repaint() override { repaint(); }
   void RunModal() override;
   void Close() override { close(); }
   void UseProgramIcon() override { setWindowIcon(QIcon(QStringLiteral(":/sotnelov/icon.bmp"))); }

@@ -10,16 +10,32 @@
 #include <vector>
 
 #include "WinTest.h"
+#include "platform/Button.h"
 #include "platform/Control.h"
 #include "platform/win32/WinApi.h"
 #include "platform/win32/WinForm.h"
 
 namespace {
 
-// A press and release of the left button at this place of the window's client area.
-void PostClick(HWND window, int x, int y) {
-  PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-  PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+// A press and release of the button on the middle of the control: on its own window where it
+// has one (a button), else on its form's, which finds the control there.
+void PostClick(TControl* control, TMouseButton button) {
+  HWND window = WindowOf(control);
+  int x = 0, y = 0;
+  if (dynamic_cast<const TButton*>(control)) {
+    RECT place;
+    GetClientRect(window, &place);
+    x = place.right / 2;
+    y = place.bottom / 2;
+  } else {
+    window = WindowOf(control->Form());
+    x = control->Left + control->Width / 2;
+    y = control->Top + control->Height / 2;
+  }
+  const bool right = button == TMouseButton::Right;
+  PostMessageW(window, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON,
+               MAKELPARAM(x, y));
+  PostMessageW(window, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, MAKELPARAM(x, y));
 }
 
 bool IsBoxWindow(HWND window) {
@@ -57,16 +73,19 @@ std::vector<HWND> WindowsTakingInput() {
 
 }  // namespace
 
-void Click(TControl* control) {
-  if (HWND button = WindowOf(control); button && !TWinForm::FromHandle(button)) {
-    RECT place;
-    GetClientRect(button, &place);
-    PostClick(button, place.right / 2, place.bottom / 2);
-  } else {
-    PostClick(WindowOf(control->Form()), control->Left + control->Width / 2,
-              control->Top + control->Height / 2);
-  }
+void Click(TControl* control, TMouseButton button) {
+  PostClick(control, button);
   Application->ProcessMessages();
+}
+
+void QueuePresses(TControl* control) {
+  PostClick(control, TMouseButton::Left);
+  HWND window = WindowOf(control);
+  PostKey(window ? window : WindowOf(control->Form()), VK_SPACE);
+}
+
+void QueueCloseRequest(TForm* form) {
+  PostMessageW(WindowOf(form), WM_CLOSE, 0, 0);
 }
 
 void PressKey(TForm* form, char key) {
@@ -136,6 +155,8 @@ struct TModalScript::TState {
     TModalScript::Act Acts;
   };
   std::deque<TStep> Steps;
+  std::vector<TStep> Always;
+  HWND LastActedOn = nullptr;
   UINT_PTR Timer = 0;
 
   // Every script that lives, polled by the main thread's timer.
@@ -152,10 +173,22 @@ struct TModalScript::TState {
     }
   }
   void Poll() {
-    if (Steps.empty()) return;
-    for (HWND window : WindowsTakingInput()) {
+    const std::vector<HWND> windows = WindowsTakingInput();
+    // A window acted on stays passed over while it is open.
+    if (std::find(windows.begin(), windows.end(), LastActedOn) == windows.end()) {
+      LastActedOn = nullptr;
+    }
+    for (HWND window : windows) {
+      if (window == LastActedOn) continue;
       const TModal modal = ModalOf(window);
-      if (!Steps.front().Matches(modal)) continue;
+      for (const TStep& each : Always) {
+        if (!each.Matches(modal)) continue;
+        LastActedOn = window;
+        const TModalScript::Act act = each.Acts;
+        act(modal);
+        return;
+      }
+      if (Steps.empty() || !Steps.front().Matches(modal)) continue;
       // Taken off first: the act may run a loop of its own, in which this timer ticks again.
       const TModalScript::Act act = std::move(Steps.front().Acts);
       Steps.pop_front();
@@ -179,5 +212,10 @@ TModalScript::~TModalScript() {
 
 TModalScript& TModalScript::Then(Match match, Act act) {
   state_->Steps.push_back({std::move(match), std::move(act)});
+  return *this;
+}
+
+TModalScript& TModalScript::Every(Match match, Act act) {
+  state_->Always.push_back({std::move(match), std::move(act)});
   return *this;
 }

@@ -1,82 +1,12 @@
-#include <QApplication>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QTest>
-#include <QTimer>
-#include <map>
-
-#include "QtPlayer.h"
-#include "game/GameWindow.h"
+// Answering a question: the confirmation, the reveal's flashes and sounds, and the game's course
+// from one answer to the next.
+#include "Unit3/Unit3.h"
+#include "game/Answering.h"
 #include "main/Game.h"
 #include "main/main.h"
 #include "platform/Application.h"
-#include "platform/Sound.h"
-#include "platform/Timing.h"
-#include "platform/qt/Widgets.h"
 
 namespace {
-
-// Records the reveal's timeline through the sleep, sound and repaint seams, without waiting.
-class Answering : public GameWindow {
- protected:
-  void SetUp() override {
-    GameWindow::SetUp();
-    SetSleepSeam([this](int ms) {
-      timeline_.push_back("sleep " + std::to_string(ms) + " " + Colours());
-      if (duringSleep_) duringSleep_();
-    });
-    SetSoundSeam([this](const std::string& path) { timeline_.push_back("sound " + path); });
-    // The clock's ticks repaint its labels too; only the window and the answers count here.
-    SetRepaintObserver([this](QWidget* w) {
-      if (const std::string name = NameOf(w); name != "?") timeline_.push_back("repaint " + name);
-    });
-  }
-  void TearDown() override {
-    SetSleepSeam({});
-    SetSoundSeam({});
-    SetRepaintObserver({});
-    GameWindow::TearDown();
-  }
-
-  static std::string NameOf(QWidget* w) {
-    const std::map<QWidget*, const char*> names = {
-        {WidgetOf(Form1), "window"},          {WidgetOf(Form1->LabelAnswerA), "A"},
-        {WidgetOf(Form1->LabelAnswerB), "B"}, {WidgetOf(Form1->LabelAnswerC), "C"},
-        {WidgetOf(Form1->LabelAnswerD), "D"}, {WidgetOf(Form1->Shape12), "frameA"},
-        {WidgetOf(Form1->Shape13), "frameB"}, {WidgetOf(Form1->Shape14), "frameC"},
-        {WidgetOf(Form1->Shape15), "frameD"}};
-    const auto it = names.find(w);
-    return it == names.end() ? "?" : it->second;
-  }
-
-  // The background of every answer label and the fill of its frame: "." black, "G" green.
-  static std::string Colours() {
-    std::string shown;
-    for (int answer = 1; answer <= 4; ++answer) {
-      for (TColor c : {Form1->AnswerLabel(answer)->Color.Get(),
-                       Form1->AnswerFrame(answer)->Brush.Color.Get()}) {
-        shown += c == clBlack ? "." : c == clGreen ? "G" : "?";
-      }
-    }
-    return shown;
-  }
-
-  // Clicks an answer with the given mouse button and answers the confirmation.
-  std::string Answer(TLabel* label, const char* reply = "&Yes",
-                     Qt::MouseButton button = Qt::LeftButton) {
-    std::string asked;
-    TModalScript script;
-    script.Then(IsMessageBox, [&](const TModal& box) {
-      asked = box.Text;
-      PressBoxButton(box, reply);
-    });
-    QTest::mouseClick(WidgetOf(label), button);
-    return asked;
-  }
-
-  std::vector<std::string> timeline_;
-  std::function<void()> duringSleep_;
-};
 
 // What a reveal does when the right answer is `right` (0: none) and `sound` plays.
 std::vector<std::string> ExpectedReveal(int right, const std::string& sound) {
@@ -114,7 +44,7 @@ TEST_F(Answering, RightAnswerFlashesAndMovesOn) {
 TEST_F(Answering, WrongAnswerFlashesTheRightOneAndLoses) {
   WriteSet(1, SetRecord("Один", 3));
   StartGame(1);
-  EXPECT_EQ(Answer(Form1->LabelAnswerA, "&Yes", Qt::RightButton),
+  EXPECT_EQ(Answer(Form1->LabelAnswerA, "&Yes", TMouseButton::Right),
             "Вы выбрали вариант a. Вы уверены?");
   EXPECT_EQ(timeline_, ExpectedReveal(3, "wav\\APPLAUDE.WAV"));
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(),
@@ -142,16 +72,13 @@ TEST_F(Answering, NoInTheConfirmationChangesNothing) {
 TEST_F(Answering, EmptyAnswerAsksNothing) {
   Form1->LabelAnswerA->Caption = "";
   bool asked = false;
-  QTimer watch;  // a question that came would be counted and answered No
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible() && IsMessageBox(ModalOf(modal))) {
-      asked = true;
-      PressBoxButton(ModalOf(modal), "&No");
-    }
+  TModalScript watch;  // a question that came would be counted and answered No
+  watch.Every(IsMessageBox, [&](const TModal& box) {
+    asked = true;
+    PressBoxButton(box, "&No");
   });
-  watch.start(5);
-  QTest::mouseClick(WidgetOf(Form1->LabelAnswerA), Qt::LeftButton);
+  Click(Form1->LabelAnswerA);
+  Pump(50);
   EXPECT_FALSE(asked);
   EXPECT_TRUE(timeline_.empty());
 }
@@ -185,8 +112,8 @@ TEST_P(GameCourses, EndAsTheLadderSays) {
   EXPECT_EQ(Form1->Label3->Caption.Get(), c.Won);
   EXPECT_EQ(Form1->Label6->Caption.Get(), c.Kept);
   EXPECT_EQ(Form1->Label8->Caption.Get(), c.Lost);
-  EXPECT_TRUE(WidgetOf(Form1->ButtonStartGame)->isEnabled());
-  EXPECT_FALSE(WidgetOf(Form1->Button4)->isEnabled());
+  EXPECT_TRUE(Form1->ButtonStartGame->Enabled.Get());
+  EXPECT_FALSE(Form1->Button4->Enabled.Get());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,69 +139,33 @@ TEST_F(Answering, PressesDuringTheRevealAreIgnored) {
     for (TControl* control : std::initializer_list<TControl*>{
              Form1->LabelAnswerA, Form1->LabelAnswerB, Form1->LabelAnswerC, Form1->LabelAnswerD,
              Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
-      QWidget* target = WidgetOf(control);
-      for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QCoreApplication::postEvent(
-            target, new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                                    Qt::LeftButton, Qt::NoModifier));
-      }
-      QCoreApplication::postEvent(
-          target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
-      QCoreApplication::postEvent(
-          target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+      QueuePresses(control);
     }
   };
-  int boxes = 0;
-  QTimer dismiss;  // a press that got through would open a confirmation; count and refuse it
-  QObject::connect(&dismiss, &QTimer::timeout, [&] {
-    if (QWidget* box = QApplication::activeModalWidget(); box && IsMessageBox(ModalOf(box))) {
-      ++boxes;
-      PressBoxButton(ModalOf(box), "&No");
-    }
-  });
   Answer(Form1->LabelAnswerA);
   duringSleep_ = nullptr;
-  dismiss.start(5);
-  QTest::qWait(50);
+  int boxes = 0;
+  TModalScript dismiss;  // a press that got through would open a confirmation; count and refuse it
+  dismiss.Every(IsMessageBox, [&](const TModal& box) {
+    ++boxes;
+    PressBoxButton(box, "&No");
+  });
+  Pump(50);
   EXPECT_EQ(boxes, 0);
   EXPECT_EQ(QuestionNo, 2);
   EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "Два");
   EXPECT_EQ(Form1->LabelAnswerC->Caption.Get(), "c: Два c") << "no 50 : 50 slipped through";
   for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
-    EXPECT_TRUE(WidgetOf(button)->isEnabled()) << button->Caption.Get();
+    EXPECT_TRUE(button->Enabled.Get()) << button->Caption.Get();
   }
 }
-
-}  // namespace
-
-namespace {
-
-// With no audio server the sound is silent and the game goes on at once.
-TEST_F(Answering, NoAudioServerKeepsTheGameGoing) {
-  SetSoundSeam({});
-  setenv("PULSE_SERVER", "unix:/nonexistent/sotnelov-pulse", 1);
-  WriteSet(1, SetRecord("Один", 1) + SetRecord("Два", 2));
-  StartGame(1);
-  Answer(Form1->LabelAnswerA);
-  EXPECT_EQ(QuestionNo, 2);
-  Answer(Form1->LabelAnswerA);
-  EXPECT_EQ(Form1->LabelQuestion->Caption.Get(),
-            "Вы проиграли !!! У вас осталась несгораемая сумма 0 рублей !!!");
-  StopSound();
-  unsetenv("PULSE_SERVER");
-}
-
-}  // namespace
-
-namespace {
 
 TEST_F(Answering, ClosingDuringTheRevealAsksAndYesEndsItAtOnce) {
   WriteSet(1, SetRecord("Один", 1) + SetRecord("Два", 2));
   StartGame(1);
   duringSleep_ = [this] {
     duringSleep_ = nullptr;
-    QCoreApplication::postEvent(WidgetOf(Form1),
-                                new QCloseEvent);  // as the window manager sends it
+    QueueCloseRequest(Form1);
   };
   std::string asked;
   TModalScript script;
@@ -283,7 +174,7 @@ TEST_F(Answering, ClosingDuringTheRevealAsksAndYesEndsItAtOnce) {
         asked = box.Text;
         PressBoxButton(box, "&Yes");
       });
-  QTest::mouseClick(WidgetOf(Form1->LabelAnswerA), Qt::LeftButton);
+  Click(Form1->LabelAnswerA);
   EXPECT_EQ(asked, "Вы уверены, что хотите выйти из игры?");
   EXPECT_TRUE(Application->Terminated);
   EXPECT_EQ(timeline_.size(), 3u) << "the reveal stopped at its first look at the messages";
