@@ -25,15 +25,17 @@ void Painted() {
   ExitProcess(0);
 }
 
-// Sees every message the main thread's windows have handled.
-LRESULT CALLBACK AfterMessage(int code, WPARAM wParam, LPARAM lParam) {
-  const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-  if (code == HC_ACTION && call->message == WM_PAINT && Application && Application->MainForm &&
-      call->hwnd == WindowOf(Application->MainForm)) {
+WNDPROC MainWindowProc = nullptr;
+
+// Stands in front of the main window's own procedure, as the replica's sees its own paint: a
+// hook would take every message of the program through the window system's server.
+LRESULT CALLBACK AfterMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CallWindowProcW(MainWindowProc, window, message, wParam, lParam);
+  if (message == WM_PAINT) {
     GdiFlush();
     Painted();
   }
-  return CallNextHookEx(nullptr, code, wParam, lParam);
+  return result;
 }
 
 LRESULT CALLBACK BareWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -124,10 +126,11 @@ int main(int argc, char** argv) {
     Dump(Form3, 3);
     return 0;
   }
-  SetWindowsHookExW(WH_CALLWNDPROCRET, AfterMessage, nullptr, GetCurrentThreadId());
   UseInstalledDataUnlessSetsAreHere(".");
   TApplication application(argc, argv);
   Application->CreateForm(Form1);
+  MainWindowProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      WindowOf(Form1), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfterMainWindowMessage)));
   Application->CreateForm(Form2);
   Application->CreateForm(Form3);
   Application->Run();

@@ -11,9 +11,11 @@ TWinForm& TWinControl::Form() const {
 void TWinControl::Sync() {
   HWND window = Form().Handle();
   if (!window || !Form().Live()) return;
-  InvalidateRect(window, &painted_, FALSE);
+  const RECT before = painted_;
   painted_ = {control_.Left, control_.Top, control_.Left + std::max(0, control_.Width.Get()),
               control_.Top + std::max(0, control_.Height.Get())};
+  if (Form().PaintingWhole()) return;
+  InvalidateRect(window, &before, FALSE);
   InvalidateRect(window, &painted_, FALSE);
 }
 

@@ -117,29 +117,46 @@ DWORD TWinForm::Style() const {
 
 void TWinForm::Sync() {
   if (!handle_) return;
+  // Only what changed goes to the window system: a form's properties are set one by one while it
+  // is made, and each frame measure reads the system's metrics anew.
   const std::wstring caption = Wide(form_.Caption);
-  wchar_t shown[256] = {};
-  GetWindowTextW(handle_, shown, 256);
-  if (caption != shown) SetWindowTextW(handle_, caption.c_str());
-  const DWORD kept = GetWindowLongW(handle_, GWL_STYLE) & (WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
-  const DWORD style = Style() | kept;
-  if (static_cast<DWORD>(GetWindowLongW(handle_, GWL_STYLE)) != style) {
+  if (caption != syncedCaption_) {
+    SetWindowTextW(handle_, caption.c_str());
+    syncedCaption_ = caption;
+  }
+  // A hidden window takes its frame and size when it shows or is measured: each change of a
+  // top-level window's size is a round trip to the X server under Wine.
+  if (IsWindowVisible(handle_)) {
+    ApplyFrame();
+    InvalidateRect(handle_, nullptr, FALSE);
+  }
+}
+
+void TWinForm::ApplyFrame() const {
+  // Only the frame's bits are the form's; the system keeps others of its own (WS_CLIPSIBLINGS),
+  // and a frame changed for nothing would be measured anew.
+  constexpr DWORD kFrameBits =
+      WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
+  const DWORD current = static_cast<DWORD>(GetWindowLongW(handle_, GWL_STYLE));
+  const DWORD style = (current & ~kFrameBits) | Style();
+  if (current != style) {
     SetWindowLongW(handle_, GWL_STYLE, static_cast<LONG>(style));
     SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  if (!IsZoomed(handle_)) {
+  const TSize client{form_.ClientWidth, form_.ClientHeight, Style()};
+  if (!IsZoomed(handle_) && !(client == syncedClient_)) {
     const RECT frame = FrameAround(style, GetWindowLongW(handle_, GWL_EXSTYLE));
-    const int width = form_.ClientWidth + frame.right - frame.left;
-    const int height = form_.ClientHeight + frame.bottom - frame.top;
+    const int width = client.Width + frame.right - frame.left;
+    const int height = client.Height + frame.bottom - frame.top;
     RECT outer;
     GetWindowRect(handle_, &outer);
     if (outer.right - outer.left != width || outer.bottom - outer.top != height) {
       SetWindowPos(handle_, nullptr, 0, 0, width, height,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    syncedClient_ = client;
   }
-  InvalidateRect(handle_, nullptr, FALSE);
 }
 
 void TWinForm::UseProgramIcon() {
@@ -174,6 +191,7 @@ void TWinForm::Place() {
 
 void TWinForm::GoLive() {
   live_ = true;
+  paintingWhole_ = true;
   for (TControl* control : form_.Controls) {
     // Handlers given after a control's last change count from now on (a label's stand-in).
     control->PropertyChanged();
@@ -182,12 +200,17 @@ void TWinForm::GoLive() {
                    button->Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
     }
   }
+  paintingWhole_ = false;
+  InvalidateRect(handle_, nullptr, FALSE);
 }
 
 void TWinForm::Show() {
   if (!IsWindowVisible(handle_)) Place();
-  GoLive();
+  ApplyFrame();
+  // Shown before its controls catch up, so that they take their places once: a maximised main
+  // window lays its controls out anew for its size.
   ShowWindow(handle_, form_.WindowState == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+  GoLive();
   SetForegroundWindow(handle_);
   UpdateWindow(handle_);
   form_.Resized();
@@ -202,12 +225,14 @@ bool TWinForm::Showing() const {
 }
 
 int TWinForm::ShownClientWidth() const {
+  ApplyFrame();
   RECT client;
   GetClientRect(handle_, &client);
   return client.right;
 }
 
 int TWinForm::ShownClientHeight() const {
+  ApplyFrame();
   RECT client;
   GetClientRect(handle_, &client);
   return client.bottom;
@@ -267,6 +292,7 @@ void TWinForm::PaintArea(HDC screen, const RECT& area) {
 }
 
 void TWinForm::PaintInto(HDC target, int width, int height) {
+  ApplyFrame();
   if (!live_) GoLive();
   PaintArea(target, RECT{0, 0, width, height});
   for (TControl* control : form_.Controls) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/Driver.h"
 #include "platform/win32/WinApi.h"
@@ -62,6 +63,8 @@ class TWinForm : public TFormDriver {
   // shown they catch up only then: each call is a round trip to the window system, and Wine
   // made the main window's creation take a second.
   bool Live() const { return live_; }
+  // Whether the whole window is to be painted anyway, so that no control's place need be.
+  bool PaintingWhole() const { return paintingWhole_ || !IsWindowVisible(handle_); }
   void AttachHandle(HWND window) { handle_ = window; }
   // The driver of the form whose window this is, or nullptr.
   static TWinForm* FromHandle(HWND window);
@@ -83,6 +86,8 @@ class TWinForm : public TFormDriver {
 
  private:
   void Place();
+  // Gives the window the frame and client size of the form's properties.
+  void ApplyFrame() const;
   // Brings the controls' windows in line with their properties, from now on at once.
   void GoLive();
   void Paint();
@@ -96,11 +101,22 @@ class TWinForm : public TFormDriver {
 
   TForm& form_;
   HWND handle_ = nullptr;
+  // What Sync last gave the window: its caption, and its client size for this style.
+  struct TSize {
+    int Width = -1, Height = -1;
+    DWORD Style = 0;
+    bool operator==(const TSize& other) const {
+      return Width == other.Width && Height == other.Height && Style == other.Style;
+    }
+  };
+  std::wstring syncedCaption_;
+  mutable TSize syncedClient_;
   TControl* focused_ = nullptr;  // where the window itself has the focus: a windowless control
   HWND lastFocus_ = nullptr;     // a button that had the focus when the window went inactive
   bool modal_ = false;
   bool modalEnded_ = false;
   bool live_ = false;
+  bool paintingWhole_ = false;
 };
 
 TWinForm& WinFormOf(const TForm& form);

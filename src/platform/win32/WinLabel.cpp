@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/win32/ChildWindow.h"
 #include "platform/win32/WinForm.h"
 
 #include <commctrl.h>
@@ -15,13 +16,10 @@ namespace {
 class TWinLabel : public TWinControl {
  public:
   explicit TWinLabel(TLabel& label) : TWinControl(label), label_(label) {}
-  ~TWinLabel() override {
-    if (speaker_) DestroyWindow(speaker_);
-  }
   TWinLabel(const TWinLabel&) = delete;
   TWinLabel& operator=(const TWinLabel&) = delete;
 
-  HWND Window() const override { return speaker_; }
+  HWND Window() const override { return speaker_.Handle(); }
   void Paint(HDC dc) override;
   void Sync() override;
   TExtent CaptionExtent() const override;
@@ -35,7 +33,7 @@ class TWinLabel : public TWinControl {
 
   const TLabel& label_;
   // It never paints or takes a click: the form does both for the label.
-  HWND speaker_ = nullptr;
+  TChildWindow speaker_;
   bool speakerPresses_ = false;
 };
 
@@ -60,17 +58,6 @@ void TWinLabel::SyncSpeaker() {
   HWND form = Form().Handle();
   if (!form || !Form().Live()) return;
   const bool presses = static_cast<bool>(label_.OnMouseDown);
-  if (speaker_ && presses != speakerPresses_) {
-    DestroyWindow(speaker_);
-    speaker_ = nullptr;
-  }
-  if (!speaker_) {
-    speaker_ = CreateWindowExW(0, presses ? L"BUTTON" : L"STATIC", L"",
-                               WS_CHILD | (presses ? BS_OWNERDRAW : SS_NOPREFIX), 0, 0, 0, 0, form,
-                               nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetWindowSubclass(speaker_, SpeakerProc, 0, 0);
-    speakerPresses_ = presses;
-  }
   std::string name = label_.SpokenName();
   if (presses) {
     // A button's name loses its "&" marks; doubled, each stays.
@@ -78,17 +65,20 @@ void TWinLabel::SyncSpeaker() {
       name.insert(at, 1, '&');
     }
   }
-  const std::wstring text = Wide(name);
-  std::wstring shown(static_cast<std::size_t>(GetWindowTextLengthW(speaker_)) + 1, L'\0');
-  shown.resize(static_cast<std::size_t>(
-      GetWindowTextW(speaker_, shown.data(), static_cast<int>(shown.size()))));
-  // Setting the text tells screen readers that the name changed.
-  if (text != shown) SetWindowTextW(speaker_, text.c_str());
-  SetWindowPos(speaker_, nullptr, label_.Left, label_.Top, label_.Width, label_.Height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  TChildLook look;
+  look.Text = Wide(name);
+  look.Place = {label_.Left, label_.Top, label_.Left + label_.Width, label_.Top + label_.Height};
   // An answer that 50 : 50 emptied, or a set already played, offers no press.
-  EnableWindow(speaker_, presses ? label_.Pressable() : label_.Enabled.Get());
-  ShowWindow(speaker_, label_.Visible ? SW_SHOWNA : SW_HIDE);
+  look.Enabled = presses ? label_.Pressable() : label_.Enabled.Get();
+  look.Visible = label_.Visible;
+  if (speaker_.Handle() && presses == speakerPresses_) {
+    speaker_.Show(look);
+    return;
+  }
+  speaker_.Create(presses ? L"BUTTON" : L"STATIC", presses ? BS_OWNERDRAW : SS_NOPREFIX, form,
+                  look);
+  SetWindowSubclass(speaker_.Handle(), SpeakerProc, 0, 0);
+  speakerPresses_ = presses;
 }
 
 unsigned TWinLabel::TextFormat() const {
