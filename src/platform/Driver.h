@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Dialogs.h"
 #include "platform/InkBox.h"
 
 class TApplication;
@@ -68,6 +69,11 @@ class TApplicationDriver {
   virtual void ProcessMessages() = 0;
   virtual void Quit() = 0;
 };
+
+// Shows the system's modal message box: the title, the message, the type's icon, the buttons of
+// TMsgDlgButton with the first the default; returns the TModalResult of the button pressed.
+int RunMessageBox(const std::string& title, const std::string& message, TMsgDlgType type,
+                  int buttons);
 
 // Made by the back end the program is built with.
 std::unique_ptr<TFormDriver> MakeDriver(TForm& form);

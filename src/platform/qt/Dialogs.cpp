@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "platform/Driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -6,7 +7,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "platform/Application.h"
 #include "platform/ModalEnd.h"
 
 namespace {
@@ -40,8 +40,8 @@ QMessageBox::Icon IconFor(TMsgDlgType type) {
 }
 
 // Without a parent the box is centred on the screen, as it should be.
-int RunMessageBox(const std::string& title, const std::string& message, QMessageBox::Icon icon,
-                  int buttons) {
+int ShowBox(const std::string& title, const std::string& message, QMessageBox::Icon icon,
+            int buttons) {
   const QPointer<QWidget> previous = QApplication::activeWindow();
   QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(message));
   box.setWindowModality(Qt::ApplicationModal);
@@ -73,11 +73,7 @@ int RunMessageBox(const std::string& title, const std::string& message, QMessage
 
 }  // namespace
 
-int MessageDlg(const std::string& message, TMsgDlgType type, int buttons, int /*helpContext*/) {
-  return RunMessageBox(MessageDlgTitle(type), message, IconFor(type), buttons);
-}
-
-void ShowErrorBox(const std::string& message) {
-  RunMessageBox(Application ? Application->Title : std::string(), ErrorBoxText(message),
-                QMessageBox::Critical, mbOK);
+int RunMessageBox(const std::string& title, const std::string& message, TMsgDlgType type,
+                  int buttons) {
+  return ShowBox(title, message, IconFor(type), buttons);
 }

@@ -1,6 +1,5 @@
 #include "platform/Dialogs.h"
-
-#include "platform/Application.h"
+#include "platform/Driver.h"
 
 #include "platform/win32/WinApi.h"
 
@@ -69,7 +68,7 @@ UINT IconFor(TMsgDlgType type) {
   return 0;
 }
 
-int RunMessageBox(const std::string& title, const std::string& message, UINT icon, int buttons) {
+int ShowBox(const std::string& title, const std::string& message, UINT icon, int buttons) {
   // Each box has hooks of its own, also one opened over another.
   const DWORD thread = GetCurrentThreadId();
   HHOOK captionHook = SetWindowsHookExW(WH_CBT, OnBoxActivated, nullptr, thread);
@@ -88,11 +87,7 @@ int RunMessageBox(const std::string& title, const std::string& message, UINT ico
 
 }  // namespace
 
-int MessageDlg(const std::string& message, TMsgDlgType type, int buttons, int /*helpContext*/) {
-  return RunMessageBox(MessageDlgTitle(type), message, IconFor(type), buttons);
-}
-
-void ShowErrorBox(const std::string& message) {
-  RunMessageBox(Application ? Application->Title : std::string(), ErrorBoxText(message),
-                MB_ICONSTOP, mbOK);
+int RunMessageBox(const std::string& title, const std::string& message, TMsgDlgType type,
+                  int buttons) {
+  return ShowBox(title, message, IconFor(type), buttons);
 }

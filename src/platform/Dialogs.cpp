@@ -1,5 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Application.h"
+#include "platform/Driver.h"
+
 const char* MessageDlgTitle(TMsgDlgType type) {
   switch (type) {
     case mtWarning:
@@ -17,4 +20,13 @@ const char* MessageDlgTitle(TMsgDlgType type) {
 std::string ErrorBoxText(const std::string& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
   return message;
+}
+
+int MessageDlg(const std::string& message, TMsgDlgType type, int buttons, int /*helpContext*/) {
+  return RunMessageBox(MessageDlgTitle(type), message, type, buttons);
+}
+
+void ShowErrorBox(const std::string& message) {
+  RunMessageBox(Application ? Application->Title : std::string(), ErrorBoxText(message), mtError,
+                mbOK);
 }
