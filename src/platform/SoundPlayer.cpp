@@ -38,7 +38,7 @@ void TStopSignal::Wait() const {
 
 TSoundPlayer::TSoundPlayer(std::unique_ptr<TSoundOutput> out) : out_(std::move(out)) {
   // Without an output or a thread the game goes on in silence.
-  if (!out_) return;
+  if (!out_ || out_->ReturnsAtOnce()) return;
   try {
     thread_ = std::thread([this] { Run(); });
   } catch (const std::system_error&) {
@@ -56,6 +56,10 @@ TSoundPlayer::~TSoundPlayer() {
 }
 
 void TSoundPlayer::Play(const std::string& path) {
+  if (out_ && out_->ReturnsAtOnce()) {
+    PlayFile(path);
+    return;
+  }
   std::lock_guard<std::mutex> lock(mutex_);
   request_ = path;
   // Under the lock, so that the thread cannot take the request and then see its signal as a

@@ -42,6 +42,9 @@ class TSoundOutput {
   // Silences what is queued at once.
   virtual void Reset() = 0;
   virtual void Close() = 0;
+  // True where Write and Drain hand the sound to the system and return at once, never waiting:
+  // the player then plays on the caller's thread and needs none of its own.
+  virtual bool ReturnsAtOnce() const { return false; }
 };
 
 // The system's audio output; each back end makes its own.

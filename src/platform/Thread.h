@@ -41,6 +41,8 @@ class TThread : public TPropertyOwner {
   void SleepOrStop(int milliseconds);
 
  private:
+  // What starts Execute on a back end's thread.
+  friend struct TThreadStart;
   void ApplyPriority();
 
   std::atomic<bool> terminated_{false};

@@ -1,0 +1,91 @@
+#include "platform/web/EventLoop.h"
+
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/InputBlock.h"
+#include "platform/Label.h"
+#include "platform/MainThread.h"
+#include "platform/web/InputHold.h"
+#include "platform/web/Keyboard.h"
+#include "platform/web/Page.h"
+#include "platform/web/WebControl.h"
+#include "platform/web/WebForm.h"
+
+namespace {
+
+struct TPageEvent {
+  int Kind = kEventNone;
+  int Target = 0;
+  int Flags = 0;
+  std::string Code;
+};
+
+bool TakeEvent(TPageEvent& event) {
+  constexpr int kRoom = 64;
+  char code[kRoom], key[kRoom];
+  event.Kind = sotnelov_next_event(&event.Target, &event.Flags, code, key, kRoom);
+  event.Code = code;
+  return event.Kind != kEventNone;
+}
+
+void KeyDown(TWebForm& window, const TPageEvent& event) {
+  if (event.Code == "Tab") {
+    window.TabTo(event.Flags & kKeyShift);
+    return;
+  }
+  // Enter and Space press the focused button.
+  if (auto* button = dynamic_cast<TButton*>(window.FocusedControl())) {
+    if (event.Code == "Enter" || event.Code == "NumpadEnter" || event.Code == "Space") {
+      button->Click();
+      return;
+    }
+  }
+  window.Form().KeyPressed(ReadKey(event.Code));
+}
+
+void Dispatch(const TPageEvent& event) {
+  if (InputHeldAfterModalAnswer()) return;
+  TWebForm* active = ActiveWebForm();
+  if (event.Kind == kEventKey) {
+    if (active && !InputBlockedOn(&active->Form())) KeyDown(*active, event);
+    return;
+  }
+  if (event.Kind == kEventClose) {
+    if (active && active->Id() == event.Target && !InputBlockedOn(&active->Form())) {
+      active->Close();
+    }
+    return;
+  }
+  // A press reaches only the window that takes input: a click already on its way when a modal
+  // window opened goes nowhere.
+  TControl* control = ControlWithId(event.Target);
+  if (!control || !active || control->Form() != &active->Form()) return;
+  if (InputBlockedOn(control->Form())) return;
+  if (event.Kind == kEventMouseDown) {
+    control->MouseDown();
+  } else if (auto* button = dynamic_cast<TButton*>(control)) {
+    button->Click();
+  } else if (auto* label = dynamic_cast<TLabel*>(control)) {
+    label->Press();
+  }
+}
+
+}  // namespace
+
+void DispatchPendingEvents() {
+  TPageEvent event;
+  while (TakeEvent(event)) Dispatch(event);
+}
+
+void RunLoopUntil(const bool& done) {
+  while (!done) {
+    TPageEvent event;
+    if (TakeEvent(event)) {
+      Dispatch(event);
+      continue;
+    }
+    ServeSyncCalls();
+    if (done) break;
+    sotnelov_wait(MillisecondsToNextThreadTurn());
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The page's side of the browser's form layer (Page.js, Audio.js): windows and controls are
+// elements of the page, named by the ids these calls return. Strings are UTF-8; colours are CSS.
+extern "C" {
+int sotnelov_window_new(int isMain);
+void sotnelov_window_sync(int id, const char* caption, int width, int height, const char* color,
+                          const char* description, const char* font, int pixels, int bold);
+void sotnelov_window_show(int id, int modal);
+void sotnelov_window_hide(int id);
+void sotnelov_window_destroy(int id);
+
+// Kinds of control.
+enum { kPageLabel = 0, kPageButton = 1, kPageShape = 2, kPageImage = 3 };
+int sotnelov_control_new(int windowId, int kind);
+void sotnelov_control_place(int id, int left, int top, int width, int height, int visible,
+                            int enabled, int hand);
+void sotnelov_control_destroy(int id);
+void sotnelov_label_sync(int id, const char* caption, const char* spoken, const char* font,
+                         int pixels, int bold, const char* color, const char* background,
+                         int align, int wrap, int panel, int pressable, int focusFrame);
+void sotnelov_button_sync(int id, const char* caption, const char* font, int pixels, int bold,
+                          const char* color, int focusFrame);
+void sotnelov_shape_sync(int id, int rounded, int width, int height, int pen,
+                         const char* penColor, const char* brushColor);
+void sotnelov_image_load(int id, const char* name);
+
+// A control's or a window's id; the window's client area takes the focus itself.
+void sotnelov_focus(int id);
+// The control with the focus, 0 for none.
+int sotnelov_focused();
+// Width and height of a caption on one line, into size[0] and size[1].
+void sotnelov_measure(const char* text, const char* font, int pixels, int bold, int* size);
+
+// Kinds of event.
+enum { kEventNone = 0, kEventMouseDown = 1, kEventPress = 2, kEventKey = 3, kEventClose = 4 };
+enum { kKeyShift = 1, kKeyControl = 2 };
+int sotnelov_next_event(int* target, int* flags, char* code, char* key, int room);
+// Lets the page run until an event comes or the time is up.
+void sotnelov_wait(int milliseconds);
+
+void sotnelov_audio_play(const short* samples, int frames, int channels, int rate);
+void sotnelov_audio_stop();
+}

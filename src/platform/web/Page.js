@@ -1,0 +1,437 @@
+// The page side of the browser's form layer: windows and controls as elements of the page,
+// and the player's input queued for the game's message loop, which takes it in its own turn
+// (see EventLoop.cpp). Every window lies on an 800 x 600 desk that is scaled to the viewport.
+
+mergeInto(LibraryManager.library, {
+  $Page__postset: 'Page.Start();',
+  $Page: {
+    desk: null,
+    live: null,
+    items: [null],  // windows and controls by id; 0 is none
+    modals: [],     // windows shown modal, the top one last
+    queue: [],
+    wake: null,
+
+    Start: function() {
+      if (typeof document === 'undefined') return;
+      Page.desk = document.getElementById('desk');
+      Page.live = document.getElementById('announce');
+      window.addEventListener('resize', Page.Fit);
+      window.addEventListener('keydown', Page.KeyDown, true);
+      Page.Fit();
+    },
+
+    // The layout scaled by the smaller of the viewport's width / 800 and height / 600, centred.
+    Fit: function() {
+      var scale = Math.min(window.innerWidth / 800, window.innerHeight / 600);
+      var left = (window.innerWidth - 800 * scale) / 2, top = (window.innerHeight - 600 * scale) / 2;
+      Page.desk.style.transform =
+          'translate(' + left + 'px,' + top + 'px) scale(' + scale + ')';
+    },
+
+    Post: function(event) {
+      Page.queue.push(event);
+      if (Page.wake) {
+        var wake = Page.wake;
+        Page.wake = null;
+        wake();
+      }
+    },
+
+    KeyDown: function(event) {
+      // The browser's own keys stay its own: reload, zoom, closing the tab.
+      if (event.metaKey || event.ctrlKey || event.altKey) return;
+      // The page's own buttons in a title bar (see OwnSets.js) take Tab, Enter and Space as
+      // buttons do; the windows' controls have none of the browser's Tab order.
+      var tool = document.activeElement && document.activeElement.classList.contains('tool');
+      var top = Page.modals.length ? Page.modals[Page.modals.length - 1] : null;
+      if (event.code === 'Tab' && top && top.querySelector('.tool:not([hidden])')) return;
+      if (tool && (event.code === 'Enter' || event.code === 'Space')) return;
+      event.preventDefault();
+      if (event.repeat) return;  // a held key acts once
+      Page.Post({kind: 3, code: event.code, key: event.key, shift: event.shiftKey,
+                 ctrl: event.ctrlKey});
+    },
+
+    New: function(element) {
+      Page.items.push(element);
+      element.sotnelovId = Page.items.length - 1;
+      return element.sotnelovId;
+    },
+
+    IdOf: function(element) {
+      for (; element; element = element.parentElement) {
+        if (element.sotnelovId) return element.sotnelovId;
+      }
+      return 0;
+    },
+
+    Text: function(element, text) {
+      if (element.textContent !== text) element.textContent = text;
+    },
+
+    // A caption with "&" marking its access key: the key's letter underlined, "&&" one "&".
+    SetCaption: function(element, caption) {
+      if (element.sotnelovCaption === caption) return;
+      element.sotnelovCaption = caption;
+      element.textContent = '';
+      var plain = '';
+      for (var i = 0; i < caption.length; ++i) {
+        if (caption[i] === '&' && i + 1 < caption.length) {
+          ++i;
+          if (caption[i] !== '&') {
+            element.append(plain);
+            plain = '';
+            var key = document.createElement('u');
+            key.textContent = caption[i];
+            element.append(key);
+            continue;
+          }
+        }
+        plain += caption[i];
+      }
+      element.append(plain);
+    },
+
+    Font: function(element, name, pixels, bold) {
+      var family = name === 'Arial' || name === 'MS Sans Serif' ? '"Liberation Sans", Arial' :
+                                                                 '"' + name + '", sans-serif';
+      element.style.fontFamily = family;
+      element.style.fontSize = pixels + 'px';
+      element.style.fontWeight = bold ? '700' : '400';
+      // The lines stand apart by the font's ascent, descent and gap, each in whole pixels, as
+      // the desktop games space them.
+      element.style.lineHeight =
+          (Math.round(pixels * 0.905) + Math.round(pixels * 0.212) + Math.round(pixels * 0.033)) +
+          'px';
+    },
+
+    // Everything behind the top modal window takes no input and is hidden from screen readers.
+    Layer: function() {
+      var top = Page.modals.length ? Page.modals[Page.modals.length - 1] : null;
+      var windows = Page.desk.children;
+      for (var i = 0; i < windows.length; ++i) {
+        var behind = top !== null && windows[i] !== top;
+        windows[i].inert = behind;
+      }
+      var tools = document.getElementById('tools');
+      if (tools) tools.inert = false;
+    },
+  },
+
+  sotnelov_window_new__deps: ['$Page'],
+  sotnelov_window_new: function(isMain) {
+    var frame = document.createElement('div');
+    frame.className = isMain ? 'window main' : 'window dialog';
+    frame.hidden = true;
+    var client = document.createElement('div');
+    client.className = 'client';
+    if (!isMain) {
+      frame.setAttribute('role', 'dialog');
+      var bar = document.createElement('div');
+      bar.className = 'titlebar';
+      var caption = document.createElement('span');
+      caption.className = 'caption';
+      bar.append(caption);
+      var close = document.createElement('button');
+      close.className = 'close';
+      close.tabIndex = -1;
+      close.setAttribute('aria-label', 'Закрыть');
+      close.textContent = '\u2715';
+      bar.append(close);
+      frame.append(bar);
+      frame.sotnelovCaption = caption;
+      close.addEventListener('click', function(event) {
+        Page.Post({kind: 4, target: frame.sotnelovId});
+      });
+    }
+    frame.append(client);
+    frame.sotnelovClient = client;
+    Page.desk.append(frame);
+    return Page.New(frame);
+  },
+
+  sotnelov_window_sync__deps: ['$Page'],
+  sotnelov_window_sync: function(id, caption, width, height, color, description, font, pixels,
+                                 bold) {
+    var frame = Page.items[id];
+    caption = UTF8ToString(caption);
+    description = UTF8ToString(description);
+    if (frame.sotnelovCaption) {
+      Page.Text(frame.sotnelovCaption, caption);
+      frame.setAttribute('aria-label', caption);
+    } else {
+      document.body.style.background = UTF8ToString(color);
+    }
+    if (description) {
+      frame.setAttribute('aria-description', description);
+    } else {
+      frame.removeAttribute('aria-description');
+    }
+    var client = frame.sotnelovClient;
+    client.style.width = width + 'px';
+    client.style.height = height + 'px';
+    client.style.background = UTF8ToString(color);
+    Page.Font(client, UTF8ToString(font), pixels, bold);
+    if (frame.sotnelovCaption) {
+      // Centred on the desk, frame and all, never past its top left corner.
+      var outerWidth = width + 8, outerHeight = height + 34;
+      frame.style.left = Math.max(0, Math.floor((800 - outerWidth) / 2)) + 'px';
+      frame.style.top = Math.max(0, Math.floor((600 - outerHeight) / 2)) + 'px';
+    }
+  },
+
+  sotnelov_window_show__deps: ['$Page'],
+  sotnelov_window_show: function(id, modal) {
+    var frame = Page.items[id];
+    frame.hidden = false;
+    Page.desk.append(frame);  // over the others
+    if (modal && Page.modals.indexOf(frame) < 0) Page.modals.push(frame);
+    Page.Layer();
+  },
+
+  sotnelov_window_hide__deps: ['$Page'],
+  sotnelov_window_hide: function(id) {
+    var frame = Page.items[id];
+    frame.hidden = true;
+    var at = Page.modals.indexOf(frame);
+    if (at >= 0) Page.modals.splice(at, 1);
+    Page.Layer();
+  },
+
+  sotnelov_window_destroy__deps: ['$Page'],
+  sotnelov_window_destroy: function(id) {
+    var frame = Page.items[id];
+    var at = Page.modals.indexOf(frame);
+    if (at >= 0) Page.modals.splice(at, 1);
+    frame.remove();
+    Page.items[id] = null;
+    Page.Layer();
+  },
+
+  // Kinds: 0 a label, 1 a button, 2 a shape, 3 an image.
+  sotnelov_control_new__deps: ['$Page'],
+  sotnelov_control_new: function(windowId, kind) {
+    var element;
+    if (kind === 1) {
+      element = document.createElement('button');
+      element.className = 'button';
+      element.addEventListener('click', function(event) {
+        Page.Post({kind: 2, target: element.sotnelovId});
+      });
+    } else if (kind === 3) {
+      element = document.createElement('img');
+      element.className = 'image';
+      element.alt = '';
+      element.draggable = false;
+    } else {
+      element = document.createElement('div');
+      element.className = kind === 2 ? 'shape' : 'label';
+    }
+    element.tabIndex = -1;
+    if (kind !== 1) {
+      // A press acts as the mouse button goes down, and takes no focus.
+      element.addEventListener('mousedown', function(event) { event.preventDefault(); });
+      element.addEventListener('pointerdown', function(event) {
+        Page.Post({kind: 1, target: element.sotnelovId});
+      });
+      // A click with no pointer behind it is a screen reader's press.
+      element.addEventListener('click', function(event) {
+        if (event.detail === 0) Page.Post({kind: 2, target: element.sotnelovId});
+      });
+    }
+    Page.items[windowId].sotnelovClient.append(element);
+    return Page.New(element);
+  },
+
+  sotnelov_control_place__deps: ['$Page'],
+  sotnelov_control_place: function(id, left, top, width, height, visible, enabled, hand) {
+    var element = Page.items[id];
+    var style = element.style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = Math.max(0, width) + 'px';
+    style.height = Math.max(0, height) + 'px';
+    element.hidden = !visible;
+    if (element.tagName === 'BUTTON') {
+      element.disabled = !enabled;
+    } else if (enabled) {
+      element.removeAttribute('aria-disabled');
+    } else {
+      element.setAttribute('aria-disabled', 'true');
+    }
+    style.cursor = hand ? 'pointer' : '';
+  },
+
+  sotnelov_control_destroy__deps: ['$Page'],
+  sotnelov_control_destroy: function(id) {
+    Page.items[id].remove();
+    Page.items[id] = null;
+  },
+
+  sotnelov_label_sync__deps: ['$Page'],
+  sotnelov_label_sync: function(id, caption, spoken, font, pixels, bold, color, background,
+                                align, wrap, panel, pressable, focusFrame) {
+    var element = Page.items[id];
+    caption = UTF8ToString(caption);
+    spoken = UTF8ToString(spoken);
+    Page.Font(element, UTF8ToString(font), pixels, bold);
+    var style = element.style;
+    style.color = UTF8ToString(color);
+    style.background = UTF8ToString(background);
+    style.textAlign = ['left', 'right', 'center'][align];
+    style.whiteSpace = wrap ? 'pre-wrap' : 'pre';
+    style.setProperty('--focus-frame', focusFrame + 'px');
+    // The text as shown, and the name a screen reader speaks where it says more than that.
+    if (!element.sotnelovShown) {
+      element.sotnelovShown = document.createElement('span');
+      element.sotnelovSpoken = document.createElement('span');
+      element.sotnelovSpoken.className = 'spoken';
+      element.append(element.sotnelovShown, element.sotnelovSpoken);
+    }
+    Page.SetCaption(element.sotnelovShown, caption);
+    var shownText = element.sotnelovShown.textContent;
+    var differs = spoken !== shownText;
+    Page.Text(element.sotnelovSpoken, differs ? spoken : '');
+    if (differs) {
+      element.sotnelovShown.setAttribute('aria-hidden', 'true');
+    } else {
+      element.sotnelovShown.removeAttribute('aria-hidden');
+    }
+    var role = panel ? 'group' : pressable ? 'button' : null;
+    if (role) {
+      element.setAttribute('role', role);
+      element.setAttribute('aria-label', spoken);
+    } else {
+      element.removeAttribute('role');
+      element.removeAttribute('aria-label');
+    }
+    // What the window's panel is told, the screen reader hears at once.
+    if (panel && element.sotnelovAnnounced !== spoken) {
+      element.sotnelovAnnounced = spoken;
+      if (Page.live && spoken) Page.live.textContent = spoken;
+    }
+  },
+
+  sotnelov_button_sync__deps: ['$Page'],
+  sotnelov_button_sync: function(id, caption, font, pixels, bold, color, focusFrame) {
+    var element = Page.items[id];
+    Page.SetCaption(element, UTF8ToString(caption));
+    Page.Font(element, UTF8ToString(font), pixels, bold);
+    element.style.color = UTF8ToString(color);
+    element.style.setProperty('--focus-frame', focusFrame + 'px');
+  },
+
+  // The outline starts half the pen inside the corner and runs through the pixels' centres;
+  // a rounded one's corner is a quarter of its shorter side.
+  sotnelov_shape_sync__deps: ['$Page'],
+  sotnelov_shape_sync: function(id, rounded, width, height, pen, penColor, brushColor) {
+    var element = Page.items[id];
+    pen = Math.max(1, pen);
+    penColor = UTF8ToString(penColor);
+    brushColor = UTF8ToString(brushColor);
+    var key = [rounded, width, height, pen, penColor, brushColor].join();
+    if (element.sotnelovKey === key) return;
+    element.sotnelovKey = key;
+    element.textContent = '';
+    var outlineWidth = width - pen + 1, outlineHeight = height - pen + 1;
+    if (outlineWidth <= 0 || outlineHeight <= 0) return;
+    var inset = Math.floor(pen / 2), outside = Math.floor((pen - 1) / 2);
+    var left = inset, top = inset;
+    var right = left + outlineWidth - 1, bottom = top + outlineHeight - 1;
+    if (!rounded) {
+      var box = document.createElement('div');
+      box.style.cssText = 'position:absolute;box-sizing:border-box;left:' + (left - outside) +
+          'px;top:' + (top - outside) + 'px;width:' + (right - left + 1 + 2 * outside) +
+          'px;height:' + (bottom - top + 1 + 2 * outside) + 'px;border:' + pen + 'px solid ' +
+          penColor + ';background:' + brushColor;
+      element.append(box);
+      return;
+    }
+    var corner = Math.floor(Math.min(outlineWidth, outlineHeight) / 4) / 2;
+    var svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+    svg.setAttribute('width', width);
+    svg.setAttribute('height', height);
+    var rect = document.createElementNS('http://www.w3.org/2000/svg', 'rect');
+    rect.setAttribute('x', left + 0.5);
+    rect.setAttribute('y', top + 0.5);
+    rect.setAttribute('width', right - left);
+    rect.setAttribute('height', bottom - top);
+    rect.setAttribute('rx', corner);
+    rect.setAttribute('ry', corner);
+    rect.setAttribute('fill', brushColor);
+    rect.setAttribute('stroke', penColor);
+    rect.setAttribute('stroke-width', pen);
+    svg.append(rect);
+    element.append(svg);
+  },
+
+  sotnelov_image_load__deps: ['$Page'],
+  sotnelov_image_load: function(id, name) {
+    var picture = document.getElementById('picture-' + UTF8ToString(name));
+    if (picture) Page.items[id].src = picture.getAttribute('src');
+  },
+
+  sotnelov_focus__deps: ['$Page'],
+  sotnelov_focus: function(id) {
+    var element = Page.items[id];
+    if (!element) return;
+    if (element.sotnelovClient) {
+      element.sotnelovClient.tabIndex = -1;
+      element.sotnelovClient.focus({preventScroll: true});
+    } else {
+      element.focus({preventScroll: true});
+    }
+  },
+
+  sotnelov_focused__deps: ['$Page'],
+  sotnelov_focused: function() {
+    var focus = document.activeElement;
+    return focus && focus.sotnelovId && !focus.sotnelovClient ? focus.sotnelovId : 0;
+  },
+
+  // The caption's size on one line, "&" marks left out, as the desktop measures it.
+  sotnelov_measure__deps: ['$Page'],
+  sotnelov_measure: function(text, font, pixels, bold, size) {
+    if (!Page.ruler) Page.ruler = document.createElement('canvas').getContext('2d');
+    var probe = document.createElement('div');
+    Page.Font(probe, UTF8ToString(font), pixels, bold);
+    Page.ruler.font = probe.style.fontWeight + ' ' + pixels + 'px ' + probe.style.fontFamily;
+    var shown = UTF8ToString(text).replace(/&(.)/g, '$1');
+    HEAP32[size >> 2] = Math.ceil(Page.ruler.measureText(shown).width);
+    HEAP32[(size >> 2) + 1] = Math.round(pixels * 0.905) + Math.round(pixels * 0.212);
+  },
+
+  // The next thing the player did: its kind (0 when nothing waits), its target's id, and for a
+  // key its code and key. Kinds: 1 a mouse button down, 2 a press (a button's click, or a
+  // screen reader's action), 3 a key, 4 a window's close box.
+  sotnelov_next_event__deps: ['$Page'],
+  sotnelov_next_event: function(target, flags, code, key, room) {
+    var event = Page.queue.shift();
+    if (!event) return 0;
+    HEAP32[target >> 2] = event.target || 0;
+    HEAP32[flags >> 2] = (event.shift ? 1 : 0) | (event.ctrl ? 2 : 0);
+    stringToUTF8(event.code || '', code, room);
+    stringToUTF8(event.key || '', key, room);
+    return event.kind;
+  },
+
+  // Gives the page its turn until the player does something or the milliseconds have passed.
+  sotnelov_wait__deps: ['$Page'],
+  sotnelov_wait: function(milliseconds) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      if (Page.queue.length) {
+        wakeUp();
+        return;
+      }
+      var timer = setTimeout(function() {
+        Page.wake = null;
+        wakeUp();
+      }, Math.max(0, milliseconds));
+      Page.wake = function() {
+        clearTimeout(timer);
+        wakeUp();
+      };
+    });
+  },
+});

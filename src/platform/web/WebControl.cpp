@@ -1,0 +1,67 @@
+#include "platform/web/WebControl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+#include "platform/web/Page.h"
+#include "platform/web/WebForm.h"
+
+namespace {
+std::unordered_map<int, TControl*> Controls;
+}
+
+TWebControl::TWebControl(TControl& control, int kind)
+    : control_(control), id_(sotnelov_control_new(WebFormOf(*control.Form()).Id(), kind)) {
+  Controls[id_] = &control;
+}
+
+TWebControl::~TWebControl() {
+  Controls.erase(id_);
+  sotnelov_control_destroy(id_);
+}
+
+void TWebControl::Sync() {
+  sotnelov_control_place(id_, control_.Left, control_.Top, control_.Width, control_.Height,
+                         control_.Visible, control_.Enabled, control_.Cursor == crHandPoint);
+  SyncLook();
+}
+
+void TWebControl::SetFocus() {
+  sotnelov_focus(id_);
+}
+
+bool TWebControl::Focused() const {
+  return sotnelov_focused() == id_;
+}
+
+TControl* ControlWithId(int id) {
+  const auto found = Controls.find(id);
+  return found == Controls.end() ? nullptr : found->second;
+}
+
+std::string CssColor(TColor color) {
+  switch (color) {
+    case clBackground:
+      return "#008080";
+    case clWindowText:
+      return "#000000";
+    case clGradientActiveCaption:
+      return "#a6caf0";
+    default:
+      break;
+  }
+  char css[8];
+  std::snprintf(css, sizeof css, "#%02x%02x%02x", color & 0xFF, (color >> 8) & 0xFF,
+                (color >> 16) & 0xFF);
+  return css;
+}
+
+int FontPixels(const TFont& font) {
+  // A positive height counts the internal leading too; Arial's cell is about 1.15 em.
+  const int height = font.Height;
+  if (height < 0) return -height;
+  if (height > 0) return std::max(1, static_cast<int>(std::lround(height / 1.15)));
+  return 13;
+}
