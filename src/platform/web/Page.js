@@ -318,7 +318,7 @@ mergeInto(LibraryManager.library, {
     var element = Page.items[id];
     Page.SetCaption(element, UTF8ToString(caption));
     Page.Font(element, UTF8ToString(font), pixels, bold);
-    element.style.color = UTF8ToString(color);
+    element.style.setProperty('--text', UTF8ToString(color));
     element.style.setProperty('--focus-frame', focusFrame + 'px');
   },
 

@@ -29,11 +29,15 @@ void TWebControl::Sync() {
 }
 
 void TWebControl::SetFocus() {
-  sotnelov_focus(id_);
+  WebFormOf(*control_.Form()).FocusControl(control_);
 }
 
 bool TWebControl::Focused() const {
   return sotnelov_focused() == id_;
+}
+
+TWebControl& WebControlOf(const TControl& control) {
+  return static_cast<TWebControl&>(control.Driver());
 }
 
 TControl* ControlWithId(int id) {

@@ -32,6 +32,7 @@ class TWebControl : public TControlDriver {
   int id_;
 };
 
+TWebControl& WebControlOf(const TControl& control);
 // The control whose element has this id; nullptr for none.
 TControl* ControlWithId(int id);
 

@@ -55,7 +55,22 @@ void TWebForm::Show() {
   if (first || modal_) FocusFirst();
 }
 
+void TWebForm::FocusControl(TControl& control) {
+  // A hidden window's elements take no focus: the control takes it as the window shows.
+  if (!shown_) {
+    focusWhenShown_ = &control;
+    return;
+  }
+  sotnelov_focus(WebControlOf(control).Id());
+}
+
 void TWebForm::FocusFirst() {
+  TControl* const asked = focusWhenShown_;
+  focusWhenShown_ = nullptr;
+  if (asked && asked->TakesFocus()) {
+    asked->SetFocus();
+    return;
+  }
   // The default button takes the focus, else the first control that takes it, else the window.
   TControl* first = nullptr;
   for (TControl* control : form_.Controls) {

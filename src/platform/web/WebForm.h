@@ -30,6 +30,8 @@ class TWebForm : public TFormDriver {
   int ShownClientHeight() const override;
   void FocusItself() override;
 
+  // Gives the control the focus, now or as the window shows.
+  void FocusControl(TControl& control);
   // Tab and Shift+Tab: the next or previous control that takes the focus.
   void TabTo(bool backwards);
   // The control with the focus in this window; nullptr for none.
@@ -42,6 +44,7 @@ class TWebForm : public TFormDriver {
 
   TForm& form_;
   int id_;
+  TControl* focusWhenShown_ = nullptr;
   bool shown_ = false;
   bool modal_ = false;
   bool answered_ = false;  // a modal window's loop ends
