@@ -1,0 +1,290 @@
+#!/usr/bin/python3
+"""The browser's game played in headless Chromium from its one HTML file.
+
+  game_test.py PAGE.html SETS_FOLDER
+
+SETS_FOLDER holds the sets the page has inside (run/), whose right answers the games follow."""
+import os
+import sys
+import tempfile
+import time
+import unittest
+
+from page import TPage
+
+PAGE = SETS = None
+
+HIGHLIGHT = (255, 192, 128)  # the rung the player stands on
+GREEN = (0, 128, 0)
+
+
+def right_answers(set_file):
+    with open(set_file, encoding='cp1251') as text:
+        lines = text.read().splitlines()
+    return [int(lines[at + 1]) for at in range(0, len(lines) - 5, 6)]
+
+
+def rung_top(rung):
+    return 512 - 32 * rung
+
+
+def near(pixel, colour, slack=12):
+    return all(abs(a - b) <= slack for a, b in zip(pixel, colour))
+
+
+class TGame(unittest.TestCase):
+    def setUp(self):
+        self.page = TPage(PAGE)
+        self.addCleanup(self.page.close)
+
+    def start_with_set(self, digit='3'):
+        page = self.page
+        page.key('Space')  # the focus starts on «Начать Игру»
+        page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the chooser')
+        self.assertEqual(page.top_dialog(), 'Выбор вопросов')
+        page.key('Digit' + digit)
+        page.wait_for("!document.querySelector('#desk .dialog:not([hidden])')",
+                      'the chooser to close')
+
+    def question(self):
+        return self.page.js("document.querySelector('.window.main .label[role=group]')"
+                            ".previousElementSibling.firstChild.textContent")
+
+    def said(self):
+        return self.page.js("document.querySelector('#announce').textContent")
+
+    def answer_by_key(self, code, key, confirm_code='KeyY', confirm_key='y'):
+        """Answers, confirms and watches the reveal; returns whether the right answer flashed."""
+        page = self.page
+        page.key(code, key)
+        page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the confirmation')
+        self.assertEqual(page.top_dialog(), 'Confirm')
+        before = self.said()
+        page.key(confirm_code, confirm_key)
+        return self.watch_reveal(before)
+
+    def watch_reveal(self, before):
+        """Reads the answers' frames until the verdict is said: whether one flashed green."""
+        page = self.page
+        flashed = False
+        deadline = time.monotonic() + 8
+        while time.monotonic() < deadline and self.said() == before:
+            shot = page.screen()
+            for x, y in ((300, 316), (492, 316), (300, 388), (492, 388)):
+                flashed |= near(shot.getpixel((x, y)), GREEN)
+        return flashed
+
+    def test_a_game_by_keys_in_two_layouts_with_every_lifeline_and_the_money_taken(self):
+        page = self.page
+        rights = right_answers(os.path.join(SETS, '3.txt'))
+        clock = page.label_texts()[0] if page.label_texts() else ''
+        self.start_with_set('3')
+        self.assertIn('трава', self.question())
+        self.assertTrue(near(page.screen().getpixel((662, rung_top(1) + 3)), HIGHLIGHT))
+
+        # Question 1 by the Latin layout's letter, confirmed by Y.
+        letter = 'abcd'[rights[0] - 1]
+        self.assertTrue(self.answer_by_key('Key' + letter.upper(), letter))
+        page.wait_for("document.querySelector('#announce').textContent.startsWith('Верно')",
+                      'the verdict')
+        shot = page.screen()
+        self.assertTrue(near(shot.getpixel((662, rung_top(2) + 3)), HIGHLIGHT))
+        self.assertTrue(near(shot.getpixel((662, rung_top(1) + 3)), (0, 0, 0)))
+        self.assertIn('велосипед', self.question())
+
+        # Question 2 by the same key under a Russian layout (Ф И С В stand on A B C D),
+        # confirmed by Enter on the default Yes.
+        russian = 'фисв'[rights[1] - 1]
+        self.assertTrue(self.answer_by_key('Key' + 'ABCD'[rights[1] - 1], russian, 'Enter', 'Enter'))
+        page.wait_for("document.querySelector('#announce').textContent.startsWith('Верно')",
+                      'the verdict')
+
+        # 50 : 50 by Tab and Space: two wrong answers go.
+        for _ in range(8):
+            if page.js("document.activeElement.textContent === '50 : 50'"):
+                break
+            page.key('Tab')
+        page.wait_for("document.activeElement.textContent === '50 : 50'", 'the focus on 50 : 50')
+        page.key('Space')
+        page.wait_for("document.querySelector('#announce').textContent.startsWith('Остались')",
+                      'what is left')
+        answers = page.js("[...document.querySelectorAll('.window.main .label[role=button]')]"
+                          ".map(e => e.getAttribute('aria-label'))")
+        self.assertEqual(len(answers), 2)
+
+        # The poll, closed by Enter.
+        page.press_at(*page.centre_of(
+            "[...document.querySelectorAll('.button')].find(e => e.textContent === 'Помощь зала')"))
+        page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the poll')
+        self.assertEqual(page.top_dialog(), 'Помощь зала')
+        page.key('Enter')
+        page.wait_for("!document.querySelector('#desk .dialog:not([hidden])')", 'the poll to close')
+
+        # The telephone, by mouse.
+        page.press_at(*page.centre_of(
+            "[...document.querySelectorAll('.button')].find(e => e.textContent === 'Звонок другу')"))
+        page.wait_for("document.querySelector('#announce').textContent.startsWith('Звонок другу')",
+                      'the telephone')
+        self.assertEqual(page.js("[...document.querySelectorAll('.button')]"
+                                 ".filter(e => e.disabled).length"), 4)
+
+        # The money taken.
+        page.press_at(*page.centre_of(
+            "[...document.querySelectorAll('.button')].find(e => e.textContent === 'Забрать деньги')"))
+        page.wait_for("document.querySelector('#announce').textContent.startsWith('Поздравляем')",
+                      'the money')
+        self.assertIn('200 рублей', page.js("document.querySelector('#announce').textContent"))
+
+        # The clock ticked, and the two sounds were heard whole.
+        self.assertNotEqual(page.label_texts()[0], clock)
+        sounds = page.js('window.sotnelovSounds || []')
+        self.assertEqual(len(sounds), 2)
+        self.assertTrue(all(1.5 < length < 3 for length in sounds), sounds)
+
+    def test_a_game_lost_by_mouse(self):
+        page = self.page
+        rights = right_answers(os.path.join(SETS, '5.txt'))
+        page.press_at(*page.centre_of(
+            "[...document.querySelectorAll('.button')].find(e => e.textContent === 'Начать Игру')"))
+        page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the chooser')
+        page.press_at(*page.centre_of(page.label_with('5')))
+        page.wait_for("!document.querySelector('#desk .dialog:not([hidden])')",
+                      'the chooser to close')
+        wrong = 1 if rights[0] != 1 else 2
+        page.press_at(*page.centre_of(
+            "document.querySelectorAll('.window.main .label[role=button]')[%d]" % (wrong - 1)))
+        page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the confirmation')
+        before = self.said()
+        page.press_at(*page.centre_of(
+            "[...document.querySelectorAll('.dialog .button')].find(e => e.textContent === 'Yes')"))
+        self.assertTrue(self.watch_reveal(before))
+        said = page.wait_for("document.querySelector('#announce').textContent.startsWith("
+                             "'Неверно') && document.querySelector('#announce').textContent",
+                             'the verdict')
+        self.assertIn('Вы проиграли', said)
+        # A press during nothing: the answers take no more presses after the game.
+        self.assertEqual(page.js("document.querySelectorAll('.window.main .label[role=button]')"
+                                 ".length"), 0)
+
+    def test_the_layout_stands_at_the_desktop_pixels_and_says_what_it_is(self):
+        page = self.page
+        # Places in the 800 x 600 client area, as the desktop game lays them out.
+        places = {
+            "[...document.querySelectorAll('.button')].find(e => e.textContent === 'Начать Игру')":
+                (344, 536, 113, 25),
+            "document.querySelector('.window.main .image')": (208, 8, 385, 137),
+            page.label_with('1 000 000'): (656, rung_top(15), 113, 25),
+            page.label_with('100'): (656, rung_top(1), 113, 25),
+        }
+        for element, place in places.items():
+            box = page.js(element + '.getBoundingClientRect().toJSON()')
+            self.assertEqual((box['x'], box['y'], box['width'], box['height']), place, element)
+        shot = page.screen()
+        pixels = {
+            (100, 200): (0, 128, 128),  # the desk
+            (210, 228): (255, 255, 255),  # the question's frame, its 3-pixel pen
+            (300, 228): (0, 0, 0),  # inside it
+            (217, 340): (255, 255, 255),  # answer a's frame
+            (662, rung_top(1) + 3): (0, 0, 0),  # a rung's prize
+            (201, 300): (0, 0, 0),  # the line between the columns
+        }
+        for at, colour in pixels.items():
+            self.assertTrue(near(shot.getpixel(at), colour), (at, shot.getpixel(at)))
+        self.assertEqual(page.js('document.documentElement.lang'), 'ru')
+        self.assertEqual(page.js('document.title'), 'Игра "Сотнелов"')
+
+        self.start_with_set('3')
+        nodes = page.accessibility_nodes()
+        names = [name for _, name in nodes]
+        self.assertIn(('button', 'a: зелёного'), nodes)
+        self.assertTrue(any('трава' in name for name in names))
+        self.assertTrue(any(name.startswith('Вы заработали') for name in names), names)
+        page.key('Digit1')
+        page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the confirmation')
+        self.assertIn(('dialog', 'Confirm'), page.accessibility_nodes())
+        page.key('Escape')  # No
+        page.wait_for("!document.querySelector('#desk .dialog:not([hidden])')",
+                      'the confirmation to close')
+        self.assertEqual(page.js("document.querySelector('#announce').textContent.slice(0, 6)"),
+                         'Вопрос')
+
+    def test_nothing_leaves_the_page(self):
+        page = self.page
+        self.start_with_set('1')
+        urls = page.requests()
+        self.assertTrue(urls)
+        for url in urls:
+            self.assertTrue(url.startswith(('file://', 'data:')), url)
+        self.assertEqual(page.console_errors(), [])
+
+    def test_the_layout_is_scaled_and_centred_on_other_screens(self):
+        page = self.page
+        for width, height, desk in ((1920, 1080, (240, 0, 1440, 1080)),
+                                    (844, 390, (162, 0, 520, 390))):
+            page.resize(width, height)
+            page.wait_for('window.innerWidth === %d' % width, 'the new viewport')
+            time.sleep(0.2)
+            box = page.js("document.querySelector('.window.main .client')"
+                          ".getBoundingClientRect().toJSON()")
+            got = tuple(round(box[k]) for k in ('x', 'y', 'width', 'height'))
+            self.assertEqual(got, desk)
+
+
+class TOwnSets(unittest.TestCase):
+    def test_a_set_of_ones_own_plays_and_a_saved_page_plays_it_again(self):
+        folder = tempfile.mkdtemp(prefix='sotnelov-own-')
+        with open(os.path.join(folder, '3.TXT'), 'w', encoding='cp1251', newline='\r\n') as own:
+            for n in range(1, 16):
+                own.write('Свой вопрос %d?\n2\nпервый\nвторой\nтретий\nчетвёртый\n' % n)
+        with open(os.path.join(folder, 'notes.txt'), 'w') as other:
+            other.write('not a set\n')
+        page = TPage(PAGE)
+        self.addCleanup(page.close)
+        page.key('Space')
+        page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the chooser')
+        node = page.cdp('DOM.getDocument')['root']['nodeId']
+        node = page.cdp('DOM.querySelector', nodeId=node, selector='#own-sets-input')['nodeId']
+        page.cdp('DOM.setFileInputFiles', nodeId=node, files=[folder])
+        page.wait_for("document.querySelector('.titlebar .status').textContent === "
+                      "'Свои наборы: 3.'", 'the own set taken')
+        page.key('Digit3')
+        page.wait_for("document.querySelector('#announce').textContent.includes('Свой вопрос 1?')",
+                      'the own question')
+
+        # The page saved with it plays it as its own.
+        page.driver.refresh()
+        page.wait_for("document.querySelector('#desk .window.main .label')", 'the page again')
+        page.key('Space')
+        page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the chooser')
+        self.assertTrue(page.js("document.querySelector('.titlebar .tool[hidden]')"))  # lost
+        page.cdp('DOM.setFileInputFiles',
+                 nodeId=page.cdp('DOM.querySelector',
+                                 nodeId=page.cdp('DOM.getDocument')['root']['nodeId'],
+                                 selector='#own-sets-input')['nodeId'], files=[folder])
+        page.wait_for("document.querySelector('.titlebar .status').textContent === "
+                      "'Свои наборы: 3.'", 'the own set taken again')
+        page.press_at(*page.centre_of(
+            "[...document.querySelectorAll('.tool')].find(e => e.textContent.startsWith("
+            "'Сохранить'))"))
+        saved = self.wait_for_download(page)
+        self.assertTrue(saved.endswith('.html'))
+        page.open(saved)
+        page.key('Space')
+        page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the chooser')
+        page.key('Digit3')
+        page.wait_for("document.querySelector('#announce').textContent.includes('Свой вопрос 1?')",
+                      'the own question in the saved page')
+
+    def wait_for_download(self, page):
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            done = [name for name in os.listdir(page.downloads) if name.endswith('.html')]
+            if done:
+                return os.path.join(page.downloads, done[0])
+            time.sleep(0.1)
+        raise AssertionError('the page was not saved')
+
+
+if __name__ == '__main__':
+    PAGE, SETS = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
