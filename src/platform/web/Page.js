@@ -18,6 +18,12 @@ mergeInto(LibraryManager.library, {
       Page.live = document.getElementById('announce');
       window.addEventListener('resize', Page.Fit);
       window.addEventListener('keydown', Page.KeyDown, true);
+      // Closing the tab or leaving the page asks first, as the game's close box asks on the
+      // desktop; browsers ask only once the player has pressed something in the page.
+      window.addEventListener('beforeunload', function(event) {
+        event.preventDefault();
+        event.returnValue = '';
+      });
       Page.Fit();
     },
 

@@ -53,14 +53,18 @@ class TGame(unittest.TestCase):
     def said(self):
         return self.page.js("document.querySelector('#announce').textContent")
 
-    def answer_by_key(self, code, key, confirm_code='KeyY', confirm_key='y'):
-        """Answers, confirms and watches the reveal; returns whether the right answer flashed."""
+    def answer_by_key(self, code, key, confirm_code='KeyY', confirm_key='y', meanwhile=()):
+        """Answers, confirms, presses the keys `meanwhile` during the reveal and watches it;
+        returns whether the right answer flashed."""
         page = self.page
         page.key(code, key)
         page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the confirmation')
         self.assertEqual(page.top_dialog(), 'Confirm')
         before = self.said()
         page.key(confirm_code, confirm_key)
+        time.sleep(0.2)
+        for pressed in meanwhile:
+            page.key(pressed)
         return self.watch_reveal(before)
 
     def watch_reveal(self, before):
@@ -95,9 +99,13 @@ class TGame(unittest.TestCase):
         # Question 2 by the same key under a Russian layout (Ф И С В stand on A B C D),
         # confirmed by Enter on the default Yes.
         russian = 'фисв'[rights[1] - 1]
-        self.assertTrue(self.answer_by_key('Key' + 'ABCD'[rights[1] - 1], russian, 'Enter', 'Enter'))
+        # Keys pressed during its reveal are dropped, not kept for the next question.
+        self.assertTrue(self.answer_by_key('Key' + 'ABCD'[rights[1] - 1], russian, 'Enter', 'Enter',
+                                           meanwhile=('Digit1', 'KeyB')))
         page.wait_for("document.querySelector('#announce').textContent.startsWith('Верно')",
                       'the verdict')
+        time.sleep(0.5)
+        self.assertIsNone(page.top_dialog())
 
         # 50 : 50 by Tab and Space: two wrong answers go.
         for _ in range(8):
@@ -251,9 +259,10 @@ class TOwnSets(unittest.TestCase):
         page.wait_for("document.querySelector('#announce').textContent.includes('Свой вопрос 1?')",
                       'the own question')
 
-        # The page saved with it plays it as its own.
+        # Leaving the page asks first; opened again, it has its own sets alone.
         page.driver.refresh()
         page.wait_for("document.querySelector('#desk .window.main .label')", 'the page again')
+        self.assertTrue(page.asked_before_leaving())
         page.key('Space')
         page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the chooser')
         self.assertTrue(page.js("document.querySelector('.titlebar .tool[hidden]')"))  # lost
@@ -263,6 +272,7 @@ class TOwnSets(unittest.TestCase):
                                  selector='#own-sets-input')['nodeId'], files=[folder])
         page.wait_for("document.querySelector('.titlebar .status').textContent === "
                       "'Свои наборы: 3.'", 'the own set taken again')
+        # Saved with it, the page plays it as its own.
         page.press_at(*page.centre_of(
             "[...document.querySelectorAll('.tool')].find(e => e.textContent.startsWith("
             "'Сохранить'))"))

@@ -1,7 +1,9 @@
 """The game's page in headless Chromium, played as a player plays it: keys by their place and
 their letter (Input.dispatchKeyEvent), mouse presses at a place, pixels read from the screen,
 and what a screen reader is told (Accessibility.getFullAXTree)."""
+import base64
 import io
+import json
 import os
 import tempfile
 import time
@@ -23,6 +25,9 @@ class TPage:
                          '--lang=ru'):
             options.add_argument(argument)
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
+        # The leave-page question is answered "leave"; events() tells whether it was asked.
+        options.set_capability('unhandledPromptBehavior', 'accept')
+        self.seen = []
         self.downloads = tempfile.mkdtemp(prefix='sotnelov-downloads-')
         self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
         self.cdp('Browser.setDownloadBehavior', behavior='allow', downloadPath=self.downloads)
@@ -79,7 +84,6 @@ class TPage:
 
     def screen(self):
         shot = self.cdp('Page.captureScreenshot', format='png')['data']
-        import base64
         return Image.open(io.BytesIO(base64.b64decode(shot))).convert('RGB')
 
     # What the game shows, read from the page.
@@ -107,15 +111,19 @@ class TPage:
             found.append((role, name))
         return found
 
+    def events(self, method):
+        """The browser's events of this kind since the page opened, as DevTools reports them."""
+        for entry in self.driver.get_log('performance'):
+            self.seen.append(json.loads(entry['message'])['message'])
+        return [message['params'] for message in self.seen if message['method'] == method]
+
     def requests(self):
         """Every URL the page asked for since it opened."""
-        import json
-        urls = []
-        for entry in self.driver.get_log('performance'):
-            message = json.loads(entry['message'])['message']
-            if message['method'] == 'Network.requestWillBeSent':
-                urls.append(message['params']['request']['url'])
-        return urls
+        return [event['request']['url'] for event in self.events('Network.requestWillBeSent')]
+
+    def asked_before_leaving(self):
+        return [event for event in self.events('Page.javascriptDialogOpening')
+                if event['type'] == 'beforeunload']
 
     def console_errors(self):
         return [entry['message'] for entry in self.driver.get_log('browser')
