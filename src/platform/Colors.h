@@ -20,3 +20,19 @@ constexpr TColor clNavy = RGB(0, 0, 128);
 constexpr TColor clBackground = 0x80000001;             // the desktop
 constexpr TColor clWindowText = 0x80000008;             // text in windows
 constexpr TColor clGradientActiveCaption = 0x8000001B;  // right end of an active title bar
+
+// A colour as it is painted where the system gives no colours to read (Linux, the browser):
+// system colours take fixed values. The classic teal desktop sits midway in brightness, so the
+// white and pale captions and the black ones all stand out on it.
+constexpr TColor FixedColor(TColor color) {
+  switch (color) {
+    case clBackground:
+      return RGB(0, 128, 128);
+    case clWindowText:
+      return RGB(0, 0, 0);
+    case clGradientActiveCaption:
+      return RGB(166, 202, 240);
+    default:
+      return color & 0xFFFFFF;
+  }
+}

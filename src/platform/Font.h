@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "platform/Colors.h"
@@ -23,6 +24,14 @@ struct TFont {
     Color = color;
   }
 
+  // The character height in pixels where a font is sized so (Linux, the browser): a positive
+  // height counts the internal leading too, Arial's cell being about 1.15 em; 0 is 13 pixels.
+  int PixelSize() const {
+    const int height = Height;
+    if (height < 0) return -height;
+    if (height > 0) return std::max(1, (height * 40 + 23) / 46);  // height / 1.15, rounded
+    return 13;
+  }
   void Assign(const TFont& other) {
     Name = other.Name;
     Height = other.Height;

@@ -52,7 +52,7 @@ constexpr int kButtonGap = 8;
 std::vector<std::string> Lines(const std::string& message, const TFont& font) {
   const auto width = [&font](const std::string& text) {
     int size[2] = {0, 0};
-    sotnelov_measure(text.c_str(), font.Name.Get().c_str(), FontPixels(font), font.Bold, size);
+    sotnelov_measure(text.c_str(), font.Name.Get().c_str(), font.PixelSize(), font.Bold, size);
     return size[0];
   };
   std::vector<std::string> lines;
@@ -84,8 +84,7 @@ std::vector<std::string> Lines(const std::string& message, const TFont& font) {
 // the close box and the buttons' access keys answer as on the desktop.
 class TMessageBox : public TForm {
  public:
-  TMessageBox(const std::string& title, const std::string& message, TMsgDlgType type,
-              int buttons) {
+  TMessageBox(const std::string& title, const std::string& message, TMsgDlgType type, int buttons) {
     Caption = title;
     BorderStyle = bsSingle;
     BorderIcons = biSystemMenu;
@@ -111,7 +110,7 @@ class TMessageBox : public TForm {
       textWidth = std::max(textWidth, text->Driver().CaptionExtent().Width);
     }
     text->Caption = shown;
-    const int lineHeight = line.Height + (FontPixels(Font) * 33 + 500) / 1000;
+    const int lineHeight = line.Height + (Font.PixelSize() * 33 + 500) / 1000;
     const int textHeight = static_cast<int>(lines.size()) * lineHeight;
     const int top = kMargin + std::max(0, (kIconSize - textHeight) / 2);
     text->SetBounds(kTextLeft, top, textWidth + 2, textHeight);

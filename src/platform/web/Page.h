@@ -17,12 +17,12 @@ void sotnelov_control_place(int id, int left, int top, int width, int height, in
                             int enabled, int hand);
 void sotnelov_control_destroy(int id);
 void sotnelov_label_sync(int id, const char* caption, const char* spoken, const char* font,
-                         int pixels, int bold, const char* color, const char* background,
-                         int align, int wrap, int panel, int pressable, int focusFrame);
+                         int pixels, int bold, const char* color, const char* background, int align,
+                         int wrap, int panel, int pressable, int focusFrame);
 void sotnelov_button_sync(int id, const char* caption, const char* font, int pixels, int bold,
                           const char* color, int focusFrame);
-void sotnelov_shape_sync(int id, int rounded, int width, int height, int pen,
-                         const char* penColor, const char* brushColor);
+void sotnelov_shape_sync(int id, int rounded, int width, int height, int pen, const char* penColor,
+                         const char* brushColor);
 void sotnelov_image_load(int id, const char* name);
 
 // A control's or a window's id; the window's client area takes the focus itself.

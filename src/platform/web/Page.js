@@ -233,6 +233,8 @@ mergeInto(LibraryManager.library, {
     } else {
       element = document.createElement('div');
       element.className = kind === 2 ? 'shape' : 'label';
+      // A shape is drawing alone, as on the desktop, where readers pass over it.
+      if (kind === 2) element.setAttribute('aria-hidden', 'true');
     }
     element.tabIndex = -1;
     if (kind !== 1) {
@@ -298,13 +300,14 @@ mergeInto(LibraryManager.library, {
     Page.SetCaption(element.sotnelovShown, caption);
     var shownText = element.sotnelovShown.textContent;
     var differs = spoken !== shownText;
-    Page.Text(element.sotnelovSpoken, differs ? spoken : '');
-    if (differs) {
+    var role = panel ? 'group' : pressable ? 'button' : null;
+    // A panel or a button carries its name itself; static text reads what it holds.
+    Page.Text(element.sotnelovSpoken, differs && !role ? spoken : '');
+    if (differs || role) {
       element.sotnelovShown.setAttribute('aria-hidden', 'true');
     } else {
       element.sotnelovShown.removeAttribute('aria-hidden');
     }
-    var role = panel ? 'group' : pressable ? 'button' : null;
     if (role) {
       element.setAttribute('role', role);
       element.setAttribute('aria-label', spoken);

@@ -12,7 +12,7 @@ EM_JS(double, sotnelov_day_milliseconds, (), {
 
 EM_JS(int, sotnelov_twelve_hour, (), {
   try {
-    return new Intl.DateTimeFormat(undefined, {hour: 'numeric'}).resolvedOptions().hour12 ? 1 : 0;
+    return new Intl.DateTimeFormat(undefined, {hour : 'numeric'}).resolvedOptions().hour12 ? 1 : 0;
   } catch (e) {
     return 0;
   }

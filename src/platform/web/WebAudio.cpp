@@ -22,8 +22,8 @@ class TWebAudioOutput : public TSoundOutput {
     return true;
   }
   bool Drain(const TStopSignal&) override {
-    sotnelov_audio_play(samples_.data(), static_cast<int>(samples_.size() / channels_),
-                        channels_, rate_);
+    sotnelov_audio_play(samples_.data(), static_cast<int>(samples_.size() / channels_), channels_,
+                        rate_);
     samples_.clear();
     return true;
   }

@@ -14,7 +14,7 @@ class TWebButton : public TWebControl {
   void SyncLook() override {
     const TFont& font = button_.Font;
     sotnelov_button_sync(Id(), button_.Caption.Get().c_str(), font.Name.Get().c_str(),
-                         FontPixels(font), font.Bold, CssColor(font.Color).c_str(),
+                         font.PixelSize(), font.Bold, CssColor(font.Color).c_str(),
                          button_.FocusFrameWidth());
   }
 

@@ -1,7 +1,5 @@
 #include "platform/web/WebControl.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 
@@ -46,26 +44,9 @@ TControl* ControlWithId(int id) {
 }
 
 std::string CssColor(TColor color) {
-  switch (color) {
-    case clBackground:
-      return "#008080";
-    case clWindowText:
-      return "#000000";
-    case clGradientActiveCaption:
-      return "#a6caf0";
-    default:
-      break;
-  }
+  const TColor fixed = FixedColor(color);
   char css[8];
-  std::snprintf(css, sizeof css, "#%02x%02x%02x", color & 0xFF, (color >> 8) & 0xFF,
-                (color >> 16) & 0xFF);
+  std::snprintf(css, sizeof css, "#%02x%02x%02x", fixed & 0xFF, (fixed >> 8) & 0xFF,
+                (fixed >> 16) & 0xFF);
   return css;
-}
-
-int FontPixels(const TFont& font) {
-  // A positive height counts the internal leading too; Arial's cell is about 1.15 em.
-  const int height = font.Height;
-  if (height < 0) return -height;
-  if (height > 0) return std::max(1, static_cast<int>(std::lround(height / 1.15)));
-  return 13;
 }

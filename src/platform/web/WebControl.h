@@ -38,5 +38,3 @@ TControl* ControlWithId(int id);
 
 // How a colour is written in the page; system colours take the values the Linux game gives them.
 std::string CssColor(TColor color);
-// The font's size in pixels, as the desktop games draw it.
-int FontPixels(const TFont& font);

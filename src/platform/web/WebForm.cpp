@@ -35,7 +35,7 @@ bool TWebForm::Main() const {
 void TWebForm::Sync() {
   sotnelov_window_sync(id_, form_.Caption.Get().c_str(), ShownClientWidth(), ShownClientHeight(),
                        CssColor(form_.Color).c_str(), form_.AccessibleDescription.Get().c_str(),
-                       form_.Font.Name.Get().c_str(), FontPixels(form_.Font), form_.Font.Bold);
+                       form_.Font.Name.Get().c_str(), form_.Font.PixelSize(), form_.Font.Bold);
 }
 
 int TWebForm::ShownClientWidth() const {
@@ -50,6 +50,9 @@ void TWebForm::Show() {
   const bool first = !shown_;
   shown_ = true;
   Sync();
+  // What a control does when pressed is given after its properties; a screen reader learns it
+  // as the window shows.
+  for (TControl* control : form_.Controls) control->Driver().Sync();
   sotnelov_window_show(id_, modal_);
   if (first) form_.Resized();
   if (first || modal_) FocusFirst();

@@ -15,19 +15,18 @@ class TWebLabel : public TWebControl {
   TExtent CaptionExtent() const override {
     int size[2] = {0, 0};
     sotnelov_measure(label_.Caption.Get().c_str(), label_.Font.Name.Get().c_str(),
-                     FontPixels(label_.Font), label_.Font.Bold, size);
+                     label_.Font.PixelSize(), label_.Font.Bold, size);
     return {size[0], size[1]};
   }
 
  protected:
   void SyncLook() override {
     const TFont& font = label_.Font;
-    sotnelov_label_sync(Id(), label_.Caption.Get().c_str(), label_.SpokenName().c_str(),
-                        font.Name.Get().c_str(), FontPixels(font), font.Bold,
-                        CssColor(font.Color).c_str(),
-                        label_.Transparent ? "transparent" : CssColor(label_.Color).c_str(),
-                        label_.Alignment, label_.WordWrap, label_.TabStop, label_.Pressable(),
-                        label_.FocusFrameWidth());
+    sotnelov_label_sync(
+        Id(), label_.Caption.Get().c_str(), label_.SpokenName().c_str(), font.Name.Get().c_str(),
+        font.PixelSize(), font.Bold, CssColor(font.Color).c_str(),
+        label_.Transparent ? "transparent" : CssColor(label_.Color).c_str(), label_.Alignment,
+        label_.WordWrap, label_.TabStop, label_.Pressable(), label_.FocusFrameWidth());
   }
 
  private:

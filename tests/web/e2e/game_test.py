@@ -42,6 +42,7 @@ class TGame(unittest.TestCase):
         page.key('Space')  # the focus starts on «Начать Игру»
         page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the chooser')
         self.assertEqual(page.top_dialog(), 'Выбор вопросов')
+        self.assertIn(('button', digit), page.accessibility_nodes())
         page.key('Digit' + digit)
         page.wait_for("!document.querySelector('#desk .dialog:not([hidden])')",
                       'the chooser to close')
@@ -246,6 +247,8 @@ class TOwnSets(unittest.TestCase):
                 own.write('Свой вопрос %d?\n2\nпервый\nвторой\nтретий\nчетвёртый\n' % n)
         with open(os.path.join(folder, 'notes.txt'), 'w') as other:
             other.write('not a set\n')
+        with open(os.path.join(folder, '4.txt'), 'w', encoding='cp1251') as broken:
+            broken.write('Вопрос с ответом не числом?\n2)\n')
         page = TPage(PAGE)
         self.addCleanup(page.close)
         page.key('Space')
@@ -254,7 +257,17 @@ class TOwnSets(unittest.TestCase):
         node = page.cdp('DOM.querySelector', nodeId=node, selector='#own-sets-input')['nodeId']
         page.cdp('DOM.setFileInputFiles', nodeId=node, files=[folder])
         page.wait_for("document.querySelector('.titlebar .status').textContent === "
-                      "'Свои наборы: 3.'", 'the own set taken')
+                      "'Свои наборы: 3, 4.'", 'the own sets taken')
+        # A broken set gets the game's error box, and the chooser stays.
+        page.key('Digit4')
+        page.wait_for("document.querySelectorAll('#desk .dialog:not([hidden])').length === 2",
+                      'the error box')
+        self.assertEqual(page.top_dialog(), 'Sotnelov')
+        self.assertEqual(page.js("[...document.querySelectorAll('#desk .dialog')].pop()"
+                                 ".getAttribute('aria-description')"), 'Invalid numeric input.')
+        page.key('Enter')
+        page.wait_for("document.querySelectorAll('#desk .dialog:not([hidden])').length === 1",
+                      'the error box to close')
         page.key('Digit3')
         page.wait_for("document.querySelector('#announce').textContent.includes('Свой вопрос 1?')",
                       'the own question')
@@ -271,7 +284,7 @@ class TOwnSets(unittest.TestCase):
                                  nodeId=page.cdp('DOM.getDocument')['root']['nodeId'],
                                  selector='#own-sets-input')['nodeId'], files=[folder])
         page.wait_for("document.querySelector('.titlebar .status').textContent === "
-                      "'Свои наборы: 3.'", 'the own set taken again')
+                      "'Свои наборы: 3, 4.'", 'the own sets taken again')
         # Saved with it, the page plays it as its own.
         page.press_at(*page.centre_of(
             "[...document.querySelectorAll('.tool')].find(e => e.textContent.startsWith("
