@@ -105,12 +105,17 @@ mergeInto(LibraryManager.library, {
     Drop: function(event) {
       event.preventDefault();
       var items = event.dataTransfer.items;
-      var entries = [];
+      var given = [], folders = [];
+      // A file is taken while the drop lasts; a folder is walked through afterwards.
       for (var i = 0; i < items.length; ++i) {
         var entry = items[i].webkitGetAsEntry && items[i].webkitGetAsEntry();
-        if (entry) entries.push(entry);
+        if (entry && entry.isDirectory) {
+          folders.push(entry);
+          continue;
+        }
+        var file = items[i].getAsFile();
+        if (file) given.push({path: file.name, file: file});
       }
-      var given = [];
       var walk = function(entry, path) {
         if (entry.isFile) {
           return new Promise(function(resolve) {
@@ -137,7 +142,7 @@ mergeInto(LibraryManager.library, {
           more();
         });
       };
-      Promise.all(entries.map(function(entry) { return walk(entry, ''); })).then(function() {
+      Promise.all(folders.map(function(folder) { return walk(folder, ''); })).then(function() {
         OwnSets.Take(given);
       });
     },

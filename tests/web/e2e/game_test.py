@@ -5,6 +5,7 @@
 
 SETS_FOLDER holds the sets the page has inside (run/), whose right answers the games follow."""
 import os
+import struct
 import sys
 import tempfile
 import time
@@ -239,9 +240,39 @@ class TGame(unittest.TestCase):
             self.assertEqual(got, desk)
 
 
+def write_wave(path, seconds, rate=8000):
+    """A quiet mono tone of 16-bit samples."""
+    frames = int(seconds * rate)
+    data = struct.pack('<%dh' % frames, *[(i % 40 - 20) * 200 for i in range(frames)])
+    with open(path, 'wb') as wave:
+        wave.write(b'RIFF' + struct.pack('<I', 36 + len(data)) + b'WAVEfmt ' +
+                   struct.pack('<IHHIIHH', 16, 1, 1, rate, rate * 2, 2, 16) + b'data' +
+                   struct.pack('<I', len(data)) + data)
+
+
 class TOwnSets(unittest.TestCase):
+    def test_a_set_dropped_on_the_page_takes_the_place_of_the_built_in_one(self):
+        folder = tempfile.mkdtemp(prefix='sotnelov-dropped-')
+        dropped = os.path.join(folder, '2.txt')
+        with open(dropped, 'w', encoding='cp1251') as own:
+            own.write('Брошенный вопрос?\n1\nа\nб\nв\nг\n')
+        page = TPage(PAGE)
+        self.addCleanup(page.close)
+        for kind in ('dragEnter', 'dragOver', 'drop'):
+            page.cdp('Input.dispatchDragEvent', type=kind, x=400, y=300,
+                     data={'items': [], 'files': [dropped], 'dragOperationsMask': 1})
+        page.wait_for("document.querySelector('#announce').textContent === 'Свои наборы: 2.'",
+                      'the dropped set taken')
+        page.key('Space')
+        page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the chooser')
+        page.key('Digit2')
+        page.wait_for("document.querySelector('#announce').textContent.includes('Брошенный')",
+                      'the dropped question')
+
     def test_a_set_of_ones_own_plays_and_a_saved_page_plays_it_again(self):
         folder = tempfile.mkdtemp(prefix='sotnelov-own-')
+        os.mkdir(os.path.join(folder, 'wav'))
+        write_wave(os.path.join(folder, 'wav', 'Angels_F.wav'), 0.5)
         with open(os.path.join(folder, '3.TXT'), 'w', encoding='cp1251', newline='\r\n') as own:
             for n in range(1, 16):
                 own.write('Свой вопрос %d?\n2\nпервый\nвторой\nтретий\nчетвёртый\n' % n)
@@ -257,7 +288,7 @@ class TOwnSets(unittest.TestCase):
         node = page.cdp('DOM.querySelector', nodeId=node, selector='#own-sets-input')['nodeId']
         page.cdp('DOM.setFileInputFiles', nodeId=node, files=[folder])
         page.wait_for("document.querySelector('.titlebar .status').textContent === "
-                      "'Свои наборы: 3, 4.'", 'the own sets taken')
+                      "'Свои наборы: 3, 4; свои звуки.'", 'the own sets taken')
         # A broken set gets the game's error box, and the chooser stays.
         page.key('Digit4')
         page.wait_for("document.querySelectorAll('#desk .dialog:not([hidden])').length === 2",
@@ -271,6 +302,13 @@ class TOwnSets(unittest.TestCase):
         page.key('Digit3')
         page.wait_for("document.querySelector('#announce').textContent.includes('Свой вопрос 1?')",
                       'the own question')
+        # A right answer sounds the player's own sound.
+        page.key('KeyB')
+        page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the confirmation')
+        page.key('KeyY')
+        page.wait_for("document.querySelector('#announce').textContent.startsWith('Верно')",
+                      'the verdict')
+        self.assertEqual(page.js('window.sotnelovSounds'), [0.5])
 
         # Leaving the page asks first; opened again, it has its own sets alone.
         page.driver.refresh()
@@ -284,7 +322,7 @@ class TOwnSets(unittest.TestCase):
                                  nodeId=page.cdp('DOM.getDocument')['root']['nodeId'],
                                  selector='#own-sets-input')['nodeId'], files=[folder])
         page.wait_for("document.querySelector('.titlebar .status').textContent === "
-                      "'Свои наборы: 3, 4.'", 'the own sets taken again')
+                      "'Свои наборы: 3, 4; свои звуки.'", 'the own sets taken again')
         # Saved with it, the page plays it as its own.
         page.press_at(*page.centre_of(
             "[...document.querySelectorAll('.tool')].find(e => e.textContent.startsWith("
