@@ -99,17 +99,40 @@ mergeInto(LibraryManager.library, {
       element.append(plain);
     },
 
-    Font: function(element, name, pixels, bold) {
+    // The font's family and weight as CSS writes them.
+    Face: function(name, bold) {
       var family = name === 'Arial' || name === 'MS Sans Serif' ? '"Liberation Sans", Arial' :
                                                                  '"' + name + '", sans-serif';
-      element.style.fontFamily = family;
-      element.style.fontSize = pixels + 'px';
-      element.style.fontWeight = bold ? '700' : '400';
-      // The lines stand apart by the font's ascent, descent and gap, each in whole pixels, as
-      // the desktop games space them.
-      element.style.lineHeight =
-          (Math.round(pixels * 0.905) + Math.round(pixels * 0.212) + Math.round(pixels * 0.033)) +
-          'px';
+      return (bold ? '700 ' : '400 ') + '{size}px ' + family;
+    },
+
+    // A font's metrics in whole pixels, as the desktop games take them: its ascent and descent,
+    // the gap between lines, and how far the tallest letters («Й», «Ё») reach above the ascent.
+    Metrics: function(name, pixels, bold) {
+      var key = name + pixels + bold;
+      Page.metrics = Page.metrics || {};
+      if (Page.metrics[key]) return Page.metrics[key];
+      if (!Page.ruler) Page.ruler = document.createElement('canvas').getContext('2d');
+      Page.ruler.font = Page.Face(name, bold).replace('{size}', pixels);
+      var tallest = Page.ruler.measureText('ЙЁÁÉÖÅ');
+      var ascent = Math.round(tallest.fontBoundingBoxAscent);
+      var metrics = {
+        ascent: ascent,
+        descent: Math.round(tallest.fontBoundingBoxDescent),
+        gap: Math.round(pixels * 0.033),
+        above: Math.max(0, Math.ceil(tallest.actualBoundingBoxAscent) - ascent),
+      };
+      Page.metrics[key] = metrics;
+      return metrics;
+    },
+
+    Font: function(element, name, pixels, bold) {
+      var face = Page.Face(name, bold);
+      element.style.font = face.replace('{size}', pixels);
+      // The lines stand apart by the font's ascent, descent and gap, as on the desktop.
+      var metrics = Page.Metrics(name, pixels, bold);
+      element.style.lineHeight = (metrics.ascent + metrics.descent + metrics.gap) + 'px';
+      return metrics;
     },
 
     // Everything behind the top modal window takes no input and is hidden from screen readers.
@@ -120,8 +143,6 @@ mergeInto(LibraryManager.library, {
         var behind = top !== null && windows[i] !== top;
         windows[i].inert = behind;
       }
-      var tools = document.getElementById('tools');
-      if (tools) tools.inert = false;
     },
   },
 
@@ -283,7 +304,7 @@ mergeInto(LibraryManager.library, {
     var element = Page.items[id];
     caption = UTF8ToString(caption);
     spoken = UTF8ToString(spoken);
-    Page.Font(element, UTF8ToString(font), pixels, bold);
+    var metrics = Page.Font(element, UTF8ToString(font), pixels, bold);
     var style = element.style;
     style.color = UTF8ToString(color);
     style.background = UTF8ToString(background);
@@ -298,6 +319,10 @@ mergeInto(LibraryManager.library, {
       element.append(element.sotnelovShown, element.sotnelovSpoken);
     }
     Page.SetCaption(element.sotnelovShown, caption);
+    // The first line's baseline where the desktop puts it: the ascent below the top, and lower
+    // by what the tallest letters need, not by half the gap between lines.
+    element.sotnelovShown.style.position = 'relative';
+    element.sotnelovShown.style.top = (metrics.above - Math.floor(metrics.gap / 2)) + 'px';
     var shownText = element.sotnelovShown.textContent;
     var differs = spoken !== shownText;
     var role = panel ? 'group' : pressable ? 'button' : null;
@@ -402,13 +427,12 @@ mergeInto(LibraryManager.library, {
   // The caption's size on one line, "&" marks left out, as the desktop measures it.
   sotnelov_measure__deps: ['$Page'],
   sotnelov_measure: function(text, font, pixels, bold, size) {
-    if (!Page.ruler) Page.ruler = document.createElement('canvas').getContext('2d');
-    var probe = document.createElement('div');
-    Page.Font(probe, UTF8ToString(font), pixels, bold);
-    Page.ruler.font = probe.style.fontWeight + ' ' + pixels + 'px ' + probe.style.fontFamily;
+    font = UTF8ToString(font);
+    var metrics = Page.Metrics(font, pixels, bold);
+    Page.ruler.font = Page.Face(font, bold).replace('{size}', pixels);
     var shown = UTF8ToString(text).replace(/&(.)/g, '$1');
     HEAP32[size >> 2] = Math.ceil(Page.ruler.measureText(shown).width);
-    HEAP32[(size >> 2) + 1] = Math.round(pixels * 0.905) + Math.round(pixels * 0.212);
+    HEAP32[(size >> 2) + 1] = metrics.ascent + metrics.descent;
   },
 
   // The next thing the player did: its kind (0 when nothing waits), its target's id, and for a

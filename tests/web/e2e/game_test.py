@@ -33,6 +33,14 @@ def near(pixel, colour, slack=12):
     return all(abs(a - b) <= slack for a, b in zip(pixel, colour))
 
 
+def ink_rows(shot, box, background):
+    """The first and last rows of the box where anything but the background is painted."""
+    left, top, right, bottom = box
+    rows = [y for y in range(top, bottom)
+            if any(not near(shot.getpixel((x, y)), background, 100) for x in range(left, right))]
+    return (rows[0], rows[-1]) if rows else None
+
+
 class TGame(unittest.TestCase):
     def setUp(self):
         self.page = TPage(PAGE)
@@ -200,6 +208,21 @@ class TGame(unittest.TestCase):
         }
         for at, colour in pixels.items():
             self.assertTrue(near(shot.getpixel(at), colour), (at, shot.getpixel(at)))
+        # Texts stand where the Linux game draws them at 800 x 600: the rows their letters take.
+        teal, black = (0, 128, 128), (0, 0, 0)
+        texts = {
+            (612, 30, 645, 55, teal): (35, 46),  # the rung number 15, 16 pixels
+            (5, 55, 195, 80, teal): (59, 76),  # «Вы заработали:», 19 bold
+            (5, 458, 198, 480, teal): (464, 478),  # «Время с начала игры:», 16 bold
+            (40, 485, 160, 525, teal): (495, 524),  # the game's time, 32
+            (160, 85, 198, 122, teal): (94, 112),  # the sum won, 27 bold
+            (660, 33, 765, 53, black): (36, 48),  # «1 000 000», 19 bold
+            (20, 345, 185, 415, teal): (358, 404),  # «2026», 67 bold
+        }
+        for (left, top, right, bottom, background), rows in texts.items():
+            got = ink_rows(shot, (left, top, right, bottom), background)
+            self.assertTrue(got and all(abs(a - b) <= 1 for a, b in zip(got, rows)),
+                            ((left, top), got, rows))
         self.assertEqual(page.js('document.documentElement.lang'), 'ru')
         self.assertEqual(page.js('document.title'), 'Игра "Сотнелов"')
 
