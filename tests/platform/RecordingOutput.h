@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/SoundPlayer.h"
@@ -30,6 +31,7 @@ struct THeard {
   bool Drained = false;
   bool Reset = false;
   bool Closed = false;
+  std::thread::id OpenedOn;
   Clock::time_point OpenedAt;
   Clock::time_point ResetAt;
 };
@@ -40,6 +42,7 @@ struct TRecord {
   bool Refuse = false;            // as if there were no audio device
   bool RealTime = false;          // each block takes as long to write as it sounds, as on a device
   bool KeepBytes = true;          // keeps what each sound wrote in its Bytes
+  bool AtOnce = false;            // hands each sound on and returns, as Web Audio does
   std::function<void()> OnWrite;  // called on the player's thread
 
   std::mutex Mutex;
@@ -73,6 +76,7 @@ class TRecordingOut final : public TSoundOutput {
   explicit TRecordingOut(std::shared_ptr<TRecord> record) : record_(std::move(record)) {}
 
   int BlockMs() const override { return kBlockMs; }
+  bool ReturnsAtOnce() const override { return record_->AtOnce; }
 
   bool Open(int rate, int channels) override {
     bool open = false;
@@ -85,6 +89,7 @@ class TRecordingOut final : public TSoundOutput {
       r.Sounds.back().Rate = rate;
       r.Sounds.back().Channels = channels;
       r.Sounds.back().OpenedAt = Clock::now();
+      r.Sounds.back().OpenedOn = std::this_thread::get_id();
       open = true;
     });
     return open;

@@ -140,6 +140,26 @@ bool Playing(TRecord& r, std::size_t sound) {
   return r.Sounds.size() > sound && r.Sounds[sound].Total >= 3 * 8000u * 50 / 1000;
 }
 
+// An output that plays on its own (the browser's) is handed each sound whole, on the caller's
+// thread, before Play returns; the beep still stands in for a file without sound.
+TEST(Player, AnOutputThatPlaysOnItsOwnGetsTheWholeSoundBeforePlayReturns) {
+  const TTempFolder folder("sound");
+  ASSERT_FALSE(folder.Path().empty());
+  const std::string sound = folder.Write("sound.wav", Wave(1, 8000, 16, Samples(4000)));
+  const auto record = std::make_shared<TRecord>();
+  record->AtOnce = true;
+  TSoundPlayer player(std::make_unique<TRecordingOut>(record));
+  player.Play(sound);
+  player.Play(folder.Path() + "/missing.wav");
+  const std::vector<THeard> heard = record->Heard();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0].Total, 4000u) << "2000 16-bit samples";
+  EXPECT_TRUE(heard[0].Drained && heard[0].Closed);
+  EXPECT_EQ(heard[0].OpenedOn, std::this_thread::get_id());
+  EXPECT_EQ(heard[1].Rate, 44100) << "the beep";
+  EXPECT_TRUE(heard[1].Drained && heard[1].Closed);
+}
+
 TEST(Player, ANewRequestCutsThePlayingSoundShortAtOnce) {
   const TTempFolder folder("sound");
   ASSERT_FALSE(folder.Path().empty());
