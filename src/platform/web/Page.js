@@ -27,10 +27,13 @@ mergeInto(LibraryManager.library, {
       Page.Fit();
     },
 
-    // The layout scaled by the smaller of the viewport's width / 800 and height / 600, centred.
+    // The layout scaled by the smaller of the viewport's width / 800 and height / 600, centred
+    // on whole device pixels, so that its edges stay sharp.
     Fit: function() {
       var scale = Math.min(window.innerWidth / 800, window.innerHeight / 600);
-      var left = (window.innerWidth - 800 * scale) / 2, top = (window.innerHeight - 600 * scale) / 2;
+      var ratio = window.devicePixelRatio || 1;
+      var left = Math.round((window.innerWidth - 800 * scale) / 2 * ratio) / ratio;
+      var top = Math.round((window.innerHeight - 600 * scale) / 2 * ratio) / ratio;
       Page.desk.style.transform =
           'translate(' + left + 'px,' + top + 'px) scale(' + scale + ')';
     },
@@ -63,13 +66,6 @@ mergeInto(LibraryManager.library, {
       Page.items.push(element);
       element.sotnelovId = Page.items.length - 1;
       return element.sotnelovId;
-    },
-
-    IdOf: function(element) {
-      for (; element; element = element.parentElement) {
-        if (element.sotnelovId) return element.sotnelovId;
-      }
-      return 0;
     },
 
     Text: function(element, text) {

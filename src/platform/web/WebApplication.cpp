@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 #include "platform/Driver.h"
+#include "platform/MainThread.h"
 #include "platform/Toolkit.h"
 #include "platform/web/EventLoop.h"
 
@@ -17,7 +18,10 @@ class TWebApplication : public TApplicationDriver {
   }
 
   void Run() override { RunLoopUntil(quit_); }
-  void ProcessMessages() override { DispatchPendingEvents(); }
+  void ProcessMessages() override {
+    DispatchPendingEvents();
+    ServeSyncCalls();
+  }
   void Quit() override { quit_ = true; }
 
  private:
