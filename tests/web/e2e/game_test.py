@@ -60,6 +60,11 @@ class TGame(unittest.TestCase):
         return self.page.js("document.querySelector('.window.main .label[role=group]')"
                             ".previousElementSibling.firstChild.textContent")
 
+    def clock(self):
+        """The time of day the clock shows, in its label at the window's top left corner."""
+        return self.page.js("[...document.querySelectorAll('.window.main .label')].find(e => "
+                            "e.style.left === '8px' && e.style.top === '8px').firstChild.textContent")
+
     def said(self):
         return self.page.js("document.querySelector('#announce').textContent")
 
@@ -91,7 +96,7 @@ class TGame(unittest.TestCase):
     def test_a_game_by_keys_in_two_layouts_with_every_lifeline_and_the_money_taken(self):
         page = self.page
         rights = right_answers(os.path.join(SETS, '3.txt'))
-        clock = page.label_texts()[0] if page.label_texts() else ''
+        clock = self.clock()
         self.start_with_set('3')
         self.assertIn('трава', self.question())
         self.assertTrue(near(page.screen().getpixel((662, rung_top(1) + 3)), HIGHLIGHT))
@@ -154,7 +159,7 @@ class TGame(unittest.TestCase):
         self.assertIn('200 рублей', page.js("document.querySelector('#announce').textContent"))
 
         # The clock ticked, and the two sounds were heard whole.
-        self.assertNotEqual(page.label_texts()[0], clock)
+        self.assertNotEqual(self.clock(), clock)
         sounds = page.js('window.sotnelovSounds || []')
         self.assertEqual(len(sounds), 2)
         self.assertTrue(all(1.5 < length < 3 for length in sounds), sounds)
@@ -165,6 +170,12 @@ class TGame(unittest.TestCase):
         page.press_at(*page.centre_of(
             "[...document.querySelectorAll('.button')].find(e => e.textContent === 'Начать Игру')"))
         page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the chooser')
+        # The clock ticks on while a window is open.
+        clock = self.clock()
+        deadline = time.monotonic() + 3
+        while self.clock() == clock and time.monotonic() < deadline:
+            time.sleep(0.1)
+        self.assertNotEqual(self.clock(), clock)
         page.press_at(*page.centre_of(page.label_with('5')))
         page.wait_for("!document.querySelector('#desk .dialog:not([hidden])')",
                       'the chooser to close')
@@ -232,6 +243,7 @@ class TGame(unittest.TestCase):
         self.assertIn(('button', 'a: зелёного'), nodes)
         self.assertTrue(any('трава' in name for name in names))
         self.assertTrue(any(name.startswith('Вы заработали') for name in names), names)
+        self.assertTrue(any(name.endswith('текущий вопрос') for name in names), names)
         page.key('Digit1')
         page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the confirmation')
         self.assertIn(('dialog', 'Confirm'), page.accessibility_nodes())

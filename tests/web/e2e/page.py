@@ -87,10 +87,6 @@ class TPage:
         return Image.open(io.BytesIO(base64.b64decode(shot))).convert('RGB')
 
     # What the game shows, read from the page.
-    def label_texts(self):
-        return self.js("[...document.querySelectorAll('#desk .window:not([hidden]) .label')]"
-                       ".filter(e => !e.hidden).map(e => e.firstChild ? e.firstChild.textContent : '')")
-
     def label_with(self, text):
         return ("[...document.querySelectorAll('#desk .window:not([hidden]) .label')].find(e => "
                 "!e.hidden && e.firstChild && e.firstChild.textContent === %r)" % text)
