@@ -8,6 +8,9 @@ mergeInto(LibraryManager.library, {
   $OwnSets__postset: 'OwnSets.Start();',
   $OwnSets: {
     files: {},  // path under /game -> bytes
+    // What is read of a file at most. The game reads a set up to its fifteenth question and a
+    // sound to its end; a file of gigabytes dropped by mistake must not take the tab's memory.
+    mostBytes: 32 * 1024 * 1024,
     status: null,
     save: null,
 
@@ -67,7 +70,7 @@ mergeInto(LibraryManager.library, {
       var taken = given.map(function(entry) {
         var place = OwnSets.Place(entry.path);
         if (!place) return Promise.resolve(null);
-        return entry.file.arrayBuffer().then(function(buffer) {
+        return entry.file.slice(0, OwnSets.mostBytes).arrayBuffer().then(function(buffer) {
           OwnSets.Put(place, new Uint8Array(buffer));
           return place;
         }, function() { return null; });

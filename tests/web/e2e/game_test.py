@@ -5,6 +5,7 @@
 
 SETS_FOLDER holds the sets the page has inside (run/), whose right answers the games follow."""
 import os
+import shutil
 import struct
 import sys
 import tempfile
@@ -288,9 +289,12 @@ def write_wave(path, seconds, rate=8000):
 class TOwnSets(unittest.TestCase):
     def test_a_set_dropped_on_the_page_takes_the_place_of_the_built_in_one(self):
         folder = tempfile.mkdtemp(prefix='sotnelov-dropped-')
+        self.addCleanup(shutil.rmtree, folder)
         dropped = os.path.join(folder, '2.txt')
         with open(dropped, 'w', encoding='cp1251') as own:
             own.write('Брошенный вопрос?\n1\nа\nб\nв\nг\n')
+            # Followed by a gigabyte of nothing: the page reads no more than the game needs.
+            own.truncate(1 << 30)
         page = TPage(PAGE)
         self.addCleanup(page.close)
         for kind in ('dragEnter', 'dragOver', 'drop'):
@@ -298,6 +302,7 @@ class TOwnSets(unittest.TestCase):
                      data={'items': [], 'files': [dropped], 'dragOperationsMask': 1})
         page.wait_for("document.querySelector('#announce').textContent === 'Свои наборы: 2.'",
                       'the dropped set taken')
+        self.assertEqual(page.js("Module.FS.stat('/game/2.txt').size"), 32 << 20)
         page.key('Space')
         page.wait_for("document.querySelector('#desk .dialog:not([hidden])')", 'the chooser')
         page.key('Digit2')
