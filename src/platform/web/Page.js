@@ -30,7 +30,7 @@ mergeInto(LibraryManager.library, {
     // The layout scaled by the smaller of the viewport's width / 800 and height / 600, centred
     // on whole device pixels, so that its edges stay sharp.
     Fit: function() {
-      var scale = Math.min(window.innerWidth / 800, window.innerHeight / 600);
+      var scale = Math.min(window.innerWidth / 800, window.innerHeight / 600) || 1;
       var ratio = window.devicePixelRatio || 1;
       var left = Math.round((window.innerWidth - 800 * scale) / 2 * ratio) / ratio;
       var top = Math.round((window.innerHeight - 600 * scale) / 2 * ratio) / ratio;
