@@ -7,6 +7,7 @@ WebAssembly, the fonts cut down to the letters the game can show, and the pictur
 Debian's python3 runs it: the fonts are cut with python3-fonttools (WOFF2 needs python3-brotli).
 """
 import base64
+import gzip
 import io
 import struct
 import sys
@@ -99,7 +100,8 @@ def main():
     if '</script' in program.lower():
         raise SystemExit('the program cannot stand inside a script element')
     for mark, value in (('@FONTS@', fonts), ('@PICTURES@', picture_tags), ('@ICON@', icon),
-                        ('@CODE@', base64.b64encode(program_wasm.read_bytes()).decode('ascii')),
+                        ('@CODE@', base64.b64encode(
+                            gzip.compress(program_wasm.read_bytes(), 9, mtime=0)).decode('ascii')),
                         ('@PROGRAM@', program)):
         page = page.replace(mark, value, 1)
     temporary = out.with_name(out.name + '.new')

@@ -21,6 +21,9 @@ TWebControl::~TWebControl() {
 }
 
 void TWebControl::Sync() {
+  // A hidden window's controls are brought up to date as it shows: the start-up then sets each
+  // element once, not at every property the game's constructors set.
+  if (!WebFormOf(*control_.Form()).Showing()) return;
   sotnelov_control_place(id_, control_.Left, control_.Top, control_.Width, control_.Height,
                          control_.Visible, control_.Enabled, control_.Cursor == crHandPoint);
   SyncLook();

@@ -50,8 +50,8 @@ void TWebForm::Show() {
   const bool first = !shown_;
   shown_ = true;
   Sync();
-  // What a control does when pressed is given after its properties; a screen reader learns it
-  // as the window shows.
+  // The controls took no changes while the window was hidden. What one does when pressed is
+  // given after its properties, too: a screen reader learns it as the window shows.
   for (TControl* control : form_.Controls) control->Driver().Sync();
   sotnelov_window_show(id_, modal_);
   if (first) form_.Resized();
