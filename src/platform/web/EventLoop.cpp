@@ -1,5 +1,7 @@
 #include "platform/web/EventLoop.h"
 
+#include <algorithm>
+
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/InputBlock.h"
@@ -22,8 +24,8 @@ struct TPageEvent {
 
 bool TakeEvent(TPageEvent& event) {
   constexpr int kRoom = 64;
-  char code[kRoom], key[kRoom];
-  event.Kind = sotnelov_next_event(&event.Target, &event.Flags, code, key, kRoom);
+  char code[kRoom];
+  event.Kind = sotnelov_next_event(&event.Target, &event.Flags, code, kRoom);
   event.Code = code;
   return event.Kind != kEventNone;
 }
@@ -86,6 +88,7 @@ void RunLoopUntil(const bool& done) {
     }
     ServeSyncCalls();
     if (done) break;
-    sotnelov_wait(MillisecondsToNextThreadTurn());
+    constexpr int kLongestWait = 60000;
+    sotnelov_wait(std::min(MillisecondsToNextThreadTurn(), kLongestWait));
   }
 }

@@ -34,8 +34,10 @@ void sotnelov_measure(const char* text, const char* font, int pixels, int bold, 
 
 // Kinds of event.
 enum { kEventNone = 0, kEventMouseDown = 1, kEventPress = 2, kEventKey = 3, kEventClose = 4 };
-enum { kKeyShift = 1, kKeyControl = 2 };
-int sotnelov_next_event(int* target, int* flags, char* code, char* key, int room);
+enum { kKeyShift = 1 };
+// The next event's kind (kEventNone where none waits), its target's id, and for a key its
+// KeyboardEvent.code and whether Shift was held.
+int sotnelov_next_event(int* target, int* flags, char* code, int room);
 // Lets the page run until an event comes or the time is up.
 void sotnelov_wait(int milliseconds);
 

@@ -58,8 +58,7 @@ mergeInto(LibraryManager.library, {
       if (tool && (event.code === 'Enter' || event.code === 'Space')) return;
       event.preventDefault();
       if (event.repeat) return;  // a held key acts once
-      Page.Post({kind: 3, code: event.code, key: event.key, shift: event.shiftKey,
-                 ctrl: event.ctrlKey});
+      Page.Post({kind: 3, code: event.code, shift: event.shiftKey});
     },
 
     New: function(element) {
@@ -432,16 +431,15 @@ mergeInto(LibraryManager.library, {
   },
 
   // The next thing the player did: its kind (0 when nothing waits), its target's id, and for a
-  // key its code and key. Kinds: 1 a mouse button down, 2 a press (a button's click, or a
+  // key its code and Shift. Kinds: 1 a mouse button down, 2 a press (a button's click, or a
   // screen reader's action), 3 a key, 4 a window's close box.
   sotnelov_next_event__deps: ['$Page'],
-  sotnelov_next_event: function(target, flags, code, key, room) {
+  sotnelov_next_event: function(target, flags, code, room) {
     var event = Page.queue.shift();
     if (!event) return 0;
     HEAP32[target >> 2] = event.target || 0;
-    HEAP32[flags >> 2] = (event.shift ? 1 : 0) | (event.ctrl ? 2 : 0);
+    HEAP32[flags >> 2] = event.shift ? 1 : 0;
     stringToUTF8(event.code || '', code, room);
-    stringToUTF8(event.key || '', key, room);
     return event.kind;
   },
 
