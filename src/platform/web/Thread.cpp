@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/Guard.h"
@@ -32,7 +33,7 @@ struct TFiber {
 
 emscripten_fiber_t MainContext;
 std::vector<char> MainUnwound;
-std::map<const TThread*, TFiber*> Fibers;
+std::map<const TThread*, std::unique_ptr<TFiber>> Fibers;
 TFiber* Running = nullptr;
 
 void Turn(TFiber& fiber) {
@@ -64,7 +65,7 @@ void ServeSyncCalls() {
   std::vector<std::pair<const TThread*, TFiber*>> due;
   for (const auto& [thread, fiber] : Fibers) {
     if (!thread->Finished() && (thread->Terminated() || fiber->TurnAt <= now)) {
-      due.emplace_back(thread, fiber);
+      due.emplace_back(thread, fiber.get());
     }
   }
   for (const auto& [thread, fiber] : due) {
@@ -92,9 +93,10 @@ void TThread::Start() {
     return true;
   }();
   (void)mainReady;
-  auto* fiber = new TFiber;
+  auto owned = std::make_unique<TFiber>();
+  TFiber* fiber = owned.get();
   fiber->TurnAt = emscripten_get_now();
-  Fibers[this] = fiber;
+  Fibers[this] = std::move(owned);
   emscripten_fiber_init(&fiber->Context, &TThreadStart::Run, this, fiber->Stack.data(),
                         fiber->Stack.size(), fiber->Unwound.data(), fiber->Unwound.size());
 }
@@ -119,11 +121,9 @@ void TThread::StopAndWait() {
   Terminate();
   const auto found = Fibers.find(this);
   if (found == Fibers.end()) return;
-  TFiber* fiber = found->second;
   // Its last turn: it wakes from its sleep, sees the stop and ends.
-  while (!finished_) Turn(*fiber);
+  while (!finished_) Turn(*found->second);
   Fibers.erase(found);
-  delete fiber;
 }
 
 void TThread::Synchronize(const std::function<void()>& call) {
