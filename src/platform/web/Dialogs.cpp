@@ -48,11 +48,19 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 8;
 
+// A line of the message as a label's caption: "&" shows as it stands.
+std::string AsCaption(const std::string& line) {
+  std::string caption;
+  for (char c : line) caption += c == '&' ? std::string("&&") : std::string(1, c);
+  return caption;
+}
+
 // The message's lines, broken between words where a line would be wider than a box shows.
 std::vector<std::string> Lines(const std::string& message, const TFont& font) {
   const auto width = [&font](const std::string& text) {
     int size[2] = {0, 0};
-    sotnelov_measure(text.c_str(), font.Name.Get().c_str(), font.PixelSize(), font.Bold, size);
+    sotnelov_measure(AsCaption(text).c_str(), font.Name.Get().c_str(), font.PixelSize(), font.Bold,
+                     size);
     return size[0];
   };
   std::vector<std::string> lines;
@@ -97,19 +105,16 @@ class TMessageBox : public TForm {
     text->Font.Assign(Font);
     text->WordWrap = true;
     const std::vector<std::string> lines = Lines(message, Font);
-    std::string wrapped;
-    for (const std::string& line : lines) wrapped += (wrapped.empty() ? "" : "\n") + line;
-    // "&" shows as it stands in a message.
-    std::string shown;
-    for (char c : wrapped) shown += c == '&' ? std::string("&&") : std::string(1, c);
-    text->Caption = shown;
-    const TControlDriver::TExtent line = text->Driver().CaptionExtent();
     int textWidth = 0;
+    TControlDriver::TExtent line;
+    std::string wrapped;
     for (const std::string& each : lines) {
-      text->Caption = each;
-      textWidth = std::max(textWidth, text->Driver().CaptionExtent().Width);
+      text->Caption = AsCaption(each);
+      line = text->Driver().CaptionExtent();
+      textWidth = std::max(textWidth, line.Width);
+      wrapped += (wrapped.empty() ? "" : "\n") + AsCaption(each);
     }
-    text->Caption = shown;
+    text->Caption = wrapped;
     const int lineHeight = line.Height + (Font.PixelSize() * 33 + 500) / 1000;
     const int textHeight = static_cast<int>(lines.size()) * lineHeight;
     const int top = kMargin + std::max(0, (kIconSize - textHeight) / 2);
