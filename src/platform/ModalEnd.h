@@ -8,3 +8,5 @@
 void HoldInputUntilModalLoopEnds();
 // Called when the modal loop has returned.
 void ReleaseInputAfterModalLoop();
+// Whether input is held now; for the back ends whose message loop is the program's own.
+bool InputHeld();

@@ -9,6 +9,7 @@
 
 #include "platform/Guard.h"
 #include "platform/MainThread.h"
+#include "platform/ThreadSleep.h"
 
 namespace {
 
@@ -124,4 +125,8 @@ void TThread::SleepOrStop(int milliseconds) {
   std::unique_lock<std::mutex> lock(sleepMutex_);
   sleepWake_.wait_for(lock, std::chrono::milliseconds(milliseconds),
                       [this] { return terminated_.load(); });
+}
+
+void SleepThisThread(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -1,7 +1,6 @@
 #include "platform/Timing.h"
 
-#include <chrono>
-#include <thread>
+#include "platform/ThreadSleep.h"
 
 namespace {
 std::function<void(int)> SleepSeam;
@@ -12,7 +11,7 @@ void Sleep(int milliseconds) {
     SleepSeam(milliseconds);
     return;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  SleepThisThread(milliseconds);
 }
 
 void SetSleepSeam(std::function<void(int)> sleep) {

@@ -7,6 +7,7 @@
 #include "platform/InputBlock.h"
 #include "platform/Label.h"
 #include "platform/MainThread.h"
+#include "platform/ModalEnd.h"
 #include "platform/web/InputHold.h"
 #include "platform/web/Keyboard.h"
 #include "platform/web/Page.h"
@@ -46,7 +47,7 @@ void KeyDown(TWebForm& window, const TPageEvent& event) {
 }
 
 void Dispatch(const TPageEvent& event) {
-  if (InputHeldAfterModalAnswer()) return;
+  if (InputHeld()) return;
   TWebForm* active = ActiveWebForm();
   if (event.Kind == kEventKey) {
     if (active && !InputBlockedOn(&active->Form())) KeyDown(*active, event);

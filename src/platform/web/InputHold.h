@@ -2,8 +2,6 @@
 
 class TForm;
 
-// What the message loop asks before it hands the player's input on (see ModalEnd.h and
-// InputBlock.h): whether a modal window has its answer and its loop has yet to return, and
-// whether a block lives on the window.
-bool InputHeldAfterModalAnswer();
+// What the message loop asks before it hands the player's input on (see InputBlock.h): whether
+// a block lives on the window.
 bool InputBlockedOn(const TForm* form);

@@ -11,6 +11,7 @@
 
 #include "platform/Guard.h"
 #include "platform/MainThread.h"
+#include "platform/ThreadSleep.h"
 #include "platform/web/EventLoop.h"
 
 // A page has one thread, and WebAssembly threads need an isolation that a page opened from disk
@@ -135,4 +136,10 @@ void TThread::SleepOrStop(int milliseconds) {
   TFiber& fiber = *Running;
   fiber.TurnAt = emscripten_get_now() + milliseconds;
   Yield(fiber);
+}
+
+// The page paints and queues the player's input meanwhile; the game's threads wait for the
+// message loop, as they wait for a sleeping main thread on the desktop.
+void SleepThisThread(int milliseconds) {
+  emscripten_sleep(static_cast<unsigned>(milliseconds > 0 ? milliseconds : 0));
 }

@@ -25,8 +25,6 @@ HBITMAP TopDownBitmap(int width, int height, WORD bitsPerPixel, void** bits);
 // drops what must be dropped, lets forms take their keys, then dispatches.
 void HandleMessage(MSG& message);
 
-// Input held back after a modal window has its answer (see ModalEnd.h).
-bool InputHeld();
 // Whether presses on this window are being dropped (see InputBlock.h).
 bool InputBlockedFor(HWND window);
 

@@ -2,6 +2,7 @@
 
 #include "core/FileAccess.h"
 #include "platform/Driver.h"
+#include "platform/ModalEnd.h"
 #include "platform/Toolkit.h"
 #include "platform/win32/WinForm.h"
 

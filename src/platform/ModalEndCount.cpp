@@ -1,7 +1,7 @@
 #include "platform/ModalEnd.h"
 
-#include "platform/web/InputHold.h"
-
+// Where the message loop is the program's own (Win32, the browser), it asks InputHeld before it
+// hands the player's input on.
 namespace {
 int Held = 0;
 }
@@ -14,6 +14,6 @@ void ReleaseInputAfterModalLoop() {
   if (Held > 0) --Held;
 }
 
-bool InputHeldAfterModalAnswer() {
+bool InputHeld() {
   return Held > 0;
 }
