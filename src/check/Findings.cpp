@@ -509,7 +509,7 @@ class TSetFindings {
           "латинская буква внутри русского слова в тексте " + whose + ": «" + mixed +
               "»; на экране её не отличить, но экранный диктор прочтёт слово неверно");
     }
-    Unshowable(line, whose, text);
+    if (!Unshowable(line, whose, text)) NotInCp1251(line, whose, text);
     const TFit fit = gauge_.Measure(frame, prefix + text);
     if (!fit.Fits()) {
       Add(line, TSeverity::Warning,
@@ -519,7 +519,23 @@ class TSetFindings {
     }
   }
 
-  void Unshowable(int line, const std::string& whose, const std::string& text) {
+  // A UTF-8 set may hold what Windows-1251 has no byte for; the game shows it, but the set can
+  // then be kept only in UTF-8, and an author who saves it as Windows-1251 should know where.
+  void NotInCp1251(int line, const std::string& whose, const std::string& text) {
+    if (!trace_.Utf8) return;
+    for (const char32_t c : CodePoints(text)) {
+      if (ToCp1251(c) >= 0) continue;
+      std::string shown;
+      AppendUtf8(shown, c);
+      Add(line, TSeverity::Note,
+          "знака " + Quoted(shown) + " (" + CodeOf(c) + ") в тексте " + whose +
+              " нет в Windows-1251: набор с ним можно хранить только в UTF-8");
+      return;
+    }
+  }
+
+  // Returns whether it found a character the game cannot show.
+  bool Unshowable(int line, const std::string& whose, const std::string& text) {
     for (const char32_t c : CodePoints(text)) {
       // The one Windows-1251 byte without a letter shows as U+FFFD, whatever the font holds.
       const bool undefined = c == 0xFFFD && !trace_.Utf8;
@@ -533,8 +549,9 @@ class TSetFindings {
               : "знака " + Quoted(shown) + " (" + CodeOf(c) + ") в тексте " + whose +
                     " нет в шрифте игры: на экране вместо него будет пустой прямоугольник или "
                     "знак другого шрифта");
-      return;
+      return true;
     }
+    return false;
   }
 
   void SameAnswers(int i, const TRecordTrace& record) {

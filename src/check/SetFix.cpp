@@ -29,44 +29,10 @@ std::string ToUtf8(const std::u32string& text) {
   return out;
 }
 
-// Windows-1251 both ways, taken from the game's own decoder so that a copy reads back to the very
-// characters written.
-struct TCp1251 {
-  std::array<char32_t, 128> High{};  // 0x80..0xFF
-  std::array<std::pair<char32_t, unsigned char>, 128> Sorted{};
-};
-
-const TCp1251& Cp1251() {
-  static const TCp1251 table = [] {
-    TCp1251 t;
-    for (int b = 0x80; b <= 0xFF; ++b) {
-      const char32_t c = CodePoints(Cp1251ToUtf8(std::string(1, static_cast<char>(b))))[0];
-      t.High[static_cast<std::size_t>(b - 0x80)] = c;
-      t.Sorted[static_cast<std::size_t>(b - 0x80)] = {c, static_cast<unsigned char>(b)};
-    }
-    std::sort(t.Sorted.begin(), t.Sorted.end());
-    return t;
-  }();
-  return table;
-}
-
-// The byte for the character, or -1 when Windows-1251 has none.
-int ToCp1251(char32_t c) {
-  if (c < 0x80) return static_cast<int>(c);
-  const auto& sorted = Cp1251().Sorted;
-  const auto found =
-      std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(c, 0),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
-  return found != sorted.end() && found->first == c ? found->second : -1;
-}
-
 std::u32string FromCp1251(std::string_view bytes) {
   std::u32string out;
   out.reserve(bytes.size());
-  for (const char b : bytes) {
-    const auto u = static_cast<unsigned char>(b);
-    out += u < 0x80 ? char32_t{u} : Cp1251().High[u - 0x80u];
-  }
+  for (const char b : bytes) out += Cp1251Character(static_cast<unsigned char>(b));
   return out;
 }
 

@@ -1,6 +1,9 @@
 #include "core/TextEncoding.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 
 std::size_t ValidUtf8Prefix(std::string_view bytes) {
   const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -85,4 +88,52 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
     }
   }
   return out;
+}
+
+namespace {
+
+// The one character of a short piece of well-formed UTF-8.
+char32_t OnlyCodePoint(const std::string& utf8) {
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  if (lead < 0x80) return lead;
+  const int trail = lead >= 0xE0 ? 2 : 1;
+  char32_t c = lead & (trail == 2 ? 0x0F : 0x1F);
+  for (int i = 1; i <= trail; ++i) c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+  return c;
+}
+
+// Windows-1251 both ways, taken from the game's own decoder so that a text written in it reads
+// back to the very characters written.
+struct TCp1251 {
+  std::array<char32_t, 128> High{};  // 0x80..0xFF
+  std::array<std::pair<char32_t, unsigned char>, 128> Sorted{};
+};
+
+const TCp1251& Cp1251() {
+  static const TCp1251 table = [] {
+    TCp1251 t;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+      const char32_t c = OnlyCodePoint(Cp1251ToUtf8(std::string(1, static_cast<char>(b))));
+      t.High[static_cast<std::size_t>(b - 0x80)] = c;
+      t.Sorted[static_cast<std::size_t>(b - 0x80)] = {c, static_cast<unsigned char>(b)};
+    }
+    std::sort(t.Sorted.begin(), t.Sorted.end());
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+int ToCp1251(char32_t c) {
+  if (c < 0x80) return static_cast<int>(c);
+  const auto& sorted = Cp1251().Sorted;
+  const auto found =
+      std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(c, 0),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+  return found != sorted.end() && found->first == c ? found->second : -1;
+}
+
+char32_t Cp1251Character(unsigned char byte) {
+  return byte < 0x80 ? char32_t{byte} : Cp1251().High[byte - 0x80u];
 }

@@ -28,6 +28,9 @@ class TApplication {
     Adopt(reference);
   }
 
+  // Takes a window made elsewhere, as CreateForm does one it makes.
+  void AdoptForm(TForm* form) { Adopt(form); }
+
   // Shows the main window and runs the message loop until Terminate.
   void Run();
   // Handles the window messages that are waiting, then returns.

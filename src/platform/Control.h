@@ -49,6 +49,9 @@ class TControl : public TPropertyOwner {
   int FocusFrameWidth() const;
   // Whether Tab stops here now.
   virtual bool TakesFocus() const { return false; }
+  // Whether letters, digits, Enter and the arrows typed while it has the focus are its own (a
+  // text field's), never the window's keys.
+  virtual bool TakesTyping() const { return false; }
 
   void PropertyChanged() final;
 

@@ -23,3 +23,7 @@ std::string ErrorBoxText(const std::string& message);
 
 // The box an exception ends in: stop icon, OK, the application's title as caption.
 void ShowErrorBox(const std::string& message);
+
+// The system's dialog for choosing a folder, opened at `start`; the folder chosen, or an empty
+// string where the user cancelled.
+std::string ChooseFolderDialog(const std::string& title, const std::string& start);

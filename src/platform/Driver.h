@@ -7,9 +7,12 @@
 
 class TApplication;
 class TButton;
+class TComboBox;
+class TEdit;
 class TForm;
 class TImage;
 class TLabel;
+class TListBox;
 class TShape;
 
 // The window system's side of a control: its widget or window, which shows the control and
@@ -81,5 +84,8 @@ std::unique_ptr<TControlDriver> MakeDriver(TLabel& label);
 std::unique_ptr<TControlDriver> MakeDriver(TButton& button);
 std::unique_ptr<TControlDriver> MakeDriver(TShape& shape);
 std::unique_ptr<TControlDriver> MakeDriver(TImage& image);
+std::unique_ptr<TControlDriver> MakeDriver(TEdit& edit);
+std::unique_ptr<TControlDriver> MakeDriver(TListBox& list);
+std::unique_ptr<TControlDriver> MakeDriver(TComboBox& combo);
 // Connects to the window system, sets the application's title and fills in the screen.
 std::unique_ptr<TApplicationDriver> MakeDriver(TApplication& application, int& argc, char** argv);

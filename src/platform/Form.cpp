@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include <algorithm>
+
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Driver.h"
@@ -68,6 +70,22 @@ bool TForm::CloseQuery() {
 }
 
 bool TForm::KeyPressed(const TKeyPress& key) {
+  if (key.Tab) {
+    TabTo(key.Shift);
+    return true;
+  }
+  // A field keeps what is typed into it: a letter, a digit or Enter there is text, not a key
+  // of the window's. Command keys (Ctrl+S) still reach the window.
+  const TControl* focused = FocusedControl();
+  if (focused && focused->TakesTyping() && !key.Quit && !key.Command && !key.CommandArrow &&
+      !key.Escape) {
+    return false;
+  }
+  // Enter and Space press the button that has the focus.
+  if (auto* button = dynamic_cast<TButton*>(FocusedControl()); button && (key.Enter || key.Space)) {
+    button->Click();
+    return true;
+  }
   // The quit key asks what the main window's close box asks, also where no window manager gives
   // Alt+F4; on another window it means nothing.
   if (key.Quit) {
@@ -87,6 +105,30 @@ bool TForm::KeyPressed(const TKeyPress& key) {
     }
   }
   return false;
+}
+
+TControl* TForm::FocusedControl() const {
+  for (TControl* control : Controls) {
+    if (control->Focused()) return control;
+  }
+  return nullptr;
+}
+
+TControl* TForm::NextTabStop(bool backwards) const {
+  std::vector<TControl*> stops;
+  for (TControl* control : Controls) {
+    if (control->TakesFocus()) stops.push_back(control);
+  }
+  if (stops.empty()) return nullptr;
+  const auto at = std::find(stops.begin(), stops.end(), FocusedControl());
+  const int count = static_cast<int>(stops.size());
+  if (at == stops.end()) return backwards ? stops.back() : stops.front();
+  const int here = static_cast<int>(at - stops.begin());
+  return stops[(here + (backwards ? count - 1 : 1)) % count];
+}
+
+void TForm::TabTo(bool backwards) {
+  if (TControl* next = NextTabStop(backwards)) next->SetFocus();
 }
 
 void TForm::Resized() {

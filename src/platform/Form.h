@@ -82,6 +82,13 @@ class TForm : public TPropertyOwner {
   // FormKeyDown, then Enter presses the default button and Esc the cancel button. Returns whether
   // it was used.
   bool KeyPressed(const TKeyPress& key);
+  // The control that has the keyboard focus, or none.
+  TControl* FocusedControl() const;
+  // Where Tab (Shift+Tab backwards) takes the focus from the control that has it: the next
+  // control in creation order that takes the focus now, round the end; null when none does.
+  TControl* NextTabStop(bool backwards) const;
+  // Moves the focus there.
+  void TabTo(bool backwards);
   // The client area changed its size, or the window was shown.
   void Resized();
 

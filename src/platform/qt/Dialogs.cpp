@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -76,4 +77,10 @@ int ShowBox(const std::string& title, const std::string& message, QMessageBox::I
 int RunMessageBox(const std::string& title, const std::string& message, TMsgDlgType type,
                   int buttons) {
   return ShowBox(title, message, IconFor(type), buttons);
+}
+
+std::string ChooseFolderDialog(const std::string& title, const std::string& start) {
+  const QString folder = QFileDialog::getExistingDirectory(
+      QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(start));
+  return folder.toStdString();
 }

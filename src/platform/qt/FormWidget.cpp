@@ -48,6 +48,11 @@ class TFormWidget : public QWidget, public TFormDriver {
     event->setAccepted(form_.KeyPressed(ReadKey(*event)));
   }
   void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ToQColor(form_.Color)); }
+  // Tab and Shift+Tab follow the form's own order, the same on every system.
+  bool focusNextPrevChild(bool next) override {
+    form_.TabTo(!next);
+    return true;
+  }
 
  private:
   void Place();

@@ -34,9 +34,16 @@ TKeyPress ReadKey(const QKeyEvent& event) {
   const Qt::KeyboardModifiers held =
       event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (held == Qt::ControlModifier) {
-    press.Quit = key == Qt::Key_Q || LatinLetterAtX11Keycode(keycode) == 'Q';
+    char letter = LatinLetterAtX11Keycode(keycode);
+    if (!letter && key >= Qt::Key_A && key <= Qt::Key_Z)
+      letter = static_cast<char>('A' + (key - Qt::Key_A));
+    press.Quit = key == Qt::Key_Q || letter == 'Q';
+    if (!press.Quit) press.Command = letter;
+    if (key == Qt::Key_Up) press.CommandArrow = -1;
+    if (key == Qt::Key_Down) press.CommandArrow = 1;
   }
   if (held) return press;
+  press.Space = key == Qt::Key_Space;
   press.Enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   press.Escape = key == Qt::Key_Escape;
   if (key >= Qt::Key_0 && key <= Qt::Key_9) {

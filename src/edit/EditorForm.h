@@ -1,0 +1,111 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "check/Findings.h"
+#include "edit/SetFindings.h"
+#include "edit/SetFolder.h"
+#include "platform/Button.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/ItemList.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
+
+// What the editor measures with and plays on, given by the program: the game's own window on
+// the system it runs on.
+class TEditorHost {
+ public:
+  virtual ~TEditorHost() = default;
+  // The game's window at 800 x 600, where the checker measures the texts.
+  virtual const TScreenGauge& Gauge() = 0;
+  // The folder to open, chosen by the author; empty where none was.
+  virtual std::string AskForFolder(const std::string& start) = 0;
+  // Plays the folder's sets from the set given (from 0) and returns when the game is over;
+  // returns why it could not, or an empty string.
+  virtual std::string Play(const std::string& folder, int set) = 0;
+};
+
+// The set editor's window: a folder's six sets, the chosen set's questions, the chosen
+// question's texts and right answer, the checker's findings as they change, and the question as
+// the game shows it.
+class TEditorForm : public TForm {
+ public:
+  explicit TEditorForm(TEditorHost& host);
+  ~TEditorForm() override;
+
+  // Opens a folder, or a set file for its folder; false with an error box where it cannot.
+  bool OpenPath(const std::string& path);
+  void OpenFolder(const std::string& folder, int set);
+  // Saves every changed set, asking first where that needs the author's word. False where a
+  // set stays unsaved.
+  bool SaveAll();
+
+  TSetFolder& Folder() { return folder_; }
+  int ChosenSet() const { return set_; }
+  int ChosenQuestion() const { return question_; }
+  const TSetFindings& FindingsOfChosenSet() const;
+
+  // The controls, as a screen reader and the tests find them.
+  TComboBox* SetChoice;
+  TListBox* QuestionList;
+  TEdit* QuestionField;
+  std::array<TEdit*, 4> AnswerFields{};
+  TComboBox* RightChoice;
+  TListBox* FindingList;
+  TButton *OpenButton, *SaveButton, *PlayButton;
+  TButton *AddButton, *CopyButton, *DeleteButton, *UpButton, *DownButton, *ShuffleButton;
+  TButton *UndoButton, *RedoButton;
+  TLabel* QuestionMark;
+  std::array<TLabel*, 4> AnswerMarks{};
+  TLabel* RightMark;
+  TLabel* StatusLabel;
+  // The preview: the game's question and answers.
+  TLabel* PreviewQuestion;
+  std::array<TLabel*, 4> PreviewAnswers{};
+
+  // The editing actions, as the buttons and keys call them.
+  void AddQuestion();
+  void CopyQuestion();
+  void DeleteQuestion();
+  void MoveQuestion(int by);
+  void ShuffleAnswers();
+  void Undo();
+  void Redo();
+  void Play();
+  void AskAndOpen();
+
+ protected:
+  void FormClose() override;
+  bool FormKeyDown(const TKeyPress& key) override;
+
+ private:
+  TEditedSet& Set() { return folder_.Sets[static_cast<std::size_t>(set_)]; }
+  THistory::TState State() { return {Set().Questions, question_}; }
+  void Restore(const THistory::TState& state);
+  // Before a change to the chosen set; `merge` joins the letters typed into one field.
+  void Record(const std::string& merge = "");
+  void Changed();
+  void ChooseSet(int set);
+  void ChooseQuestion(int question);
+  void TextTyped(TField field);
+  void ShowQuestion();
+  void ShowFindings();
+  void ShowSetChoice();
+  void ShowQuestionList();
+  void ShowPreview();
+  void UpdateButtons();
+  void MakePreview(int left, int top);
+  TLabel* NewCaption(int left, int top, int width, const char* caption);
+  TButton* NewButton(int left, int top, int width, const char* caption);
+  TLabel* NewMark(int left, int top, int width);
+
+  TEditorHost& host_;
+  TSetFolder folder_;
+  int set_ = 0;
+  int question_ = 0;
+  std::array<TSetFindings, kSetCount> findings_;
+  bool showing_ = false;  // the program fills the fields: their changes are not the author's
+};

@@ -1,0 +1,107 @@
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include "platform/ItemList.h"
+#include "platform/qt/ControlWidget.h"
+
+namespace {
+
+QStringList ItemTexts(const TItemList& list) {
+  QStringList texts;
+  for (const std::string& item : list.Items.Get()) texts << QString::fromStdString(item);
+  return texts;
+}
+
+// Ctrl+Up and Ctrl+Down are the window's (they move a question), not the list's.
+bool IsCommandArrow(const QKeyEvent* event) {
+  return (event->modifiers() & Qt::ControlModifier) &&
+         (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+}
+
+class TListBoxWidget : public TControlWidget<QListWidget> {
+ public:
+  explicit TListBoxWidget(TListBox& list) : TControlWidget(list), list_(list) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long item goes on in the next rows rather than off the side.
+    setWordWrap(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+      if (!syncing_) list_.Chosen(row);
+    });
+  }
+
+  void Sync() override {
+    syncing_ = true;
+    const QStringList texts = ItemTexts(list_);
+    if (count() != texts.size()) {
+      clear();
+      addItems(texts);
+    } else {
+      for (int i = 0; i < texts.size(); ++i) {
+        if (item(i)->text() != texts[i]) item(i)->setText(texts[i]);
+      }
+    }
+    if (currentRow() != list_.ItemIndex) setCurrentRow(list_.ItemIndex);
+    if (list_.ItemIndex >= 0) scrollToItem(item(list_.ItemIndex));
+    setAccessibleName(QString::fromStdString(list_.AccessibleName));
+    syncing_ = false;
+    TControlWidget::Sync();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (IsCommandArrow(event)) {
+      event->ignore();
+      return;
+    }
+    QListWidget::keyPressEvent(event);
+  }
+
+ private:
+  TListBox& list_;
+  bool syncing_ = false;
+};
+
+class TComboBoxWidget : public TControlWidget<QComboBox> {
+ public:
+  explicit TComboBoxWidget(TComboBox& combo) : TControlWidget(combo), combo_(combo) {
+    connect(this, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { combo_.Chosen(index); });
+  }
+
+  void Sync() override {
+    const QStringList texts = ItemTexts(combo_);
+    QStringList shown;
+    for (int i = 0; i < count(); ++i) shown << itemText(i);
+    if (shown != texts) {
+      clear();
+      addItems(texts);
+    }
+    if (currentIndex() != combo_.ItemIndex) setCurrentIndex(combo_.ItemIndex);
+    setAccessibleName(QString::fromStdString(combo_.AccessibleName));
+    TControlWidget::Sync();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (IsCommandArrow(event)) {
+      event->ignore();
+      return;
+    }
+    QComboBox::keyPressEvent(event);
+  }
+
+ private:
+  TComboBox& combo_;
+};
+
+}  // namespace
+
+std::unique_ptr<TControlDriver> MakeDriver(TListBox& list) {
+  return std::make_unique<TListBoxWidget>(list);
+}
+
+std::unique_ptr<TControlDriver> MakeDriver(TComboBox& combo) {
+  return std::make_unique<TComboBoxWidget>(combo);
+}
