@@ -1,5 +1,8 @@
 #include "edit/SetReading.h"
 
+#include <algorithm>
+
+#include "check/EightBit.h"
 #include "check/FileText.h"
 #include "check/SetFix.h"
 #include "check/Shown.h"
@@ -43,6 +46,26 @@ TReadSet ReadSetForEditing(std::string_view given) {
                                ? "строка " + std::to_string(change.Line) + ": " + change.Text
                                : change.Text);
     }
+  } else if (given.size() >= 2 && ((given[0] == '\xFF' && given[1] == '\xFE') ||
+                                     (given[0] == '\xFE' && given[1] == '\xFF'))) {
+    // UTF-16, decoded as the checker decodes it.
+    bytes = Joined(text.Lines);
+  } else if (!IsValidUtf8(given)) {
+    // The fix refuses a short set; a set in another code page is still read in it.
+    const TCodePage page = GuessCodePage(text.Lines);
+    if (page != TCodePage::Windows1251) {
+      std::vector<std::string> lines;
+      for (const std::string& line : text.Lines) lines.push_back(CodePageToUtf8(page, line));
+      bytes = Joined(lines);
+      read.Notes.push_back(std::string("набор записан в ") + CodePageName(page) +
+                           ", а игра читает только Windows-1251 и UTF-8: он прочитан в " +
+                           CodePageName(page) + " и будет сохранён в Windows-1251");
+    }
+  }
+  // A NUL byte in a text is no letter anyone wrote; it would make the saved file no text.
+  if (bytes.find('\0') != std::string::npos) {
+    std::replace(bytes.begin(), bytes.end(), '\0', ' ');
+    read.Notes.push_back("в файле были нулевые байты: они заменены пробелами");
   }
   // A number that is no number stops the game's loader; the editor reads on, with no right
   // answer for that question, so that the author can choose one.

@@ -16,7 +16,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected="bin/sotnelov
 bin/sotnelov-check
+bin/sotnelov-edit
 share/applications/ru.sotnelov.Sotnelov.desktop
+share/applications/ru.sotnelov.Sotnelov.Editor.desktop
 share/doc/sotnelov/README.md
 share/doc/sotnelov/changelog.gz
 share/doc/sotnelov/copyright
@@ -34,6 +36,7 @@ share/icons/hicolor/48x48/apps/ru.sotnelov.Sotnelov.png
 share/icons/hicolor/64x64/apps/ru.sotnelov.Sotnelov.png
 share/icons/hicolor/scalable/apps/ru.sotnelov.Sotnelov.svg
 share/man/man6/sotnelov-check.6.gz
+share/man/man6/sotnelov-edit.6.gz
 share/man/man6/sotnelov.6.gz
 share/metainfo/ru.sotnelov.Sotnelov.metainfo.xml"
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
