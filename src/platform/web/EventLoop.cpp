@@ -31,26 +31,30 @@ bool TakeEvent(TPageEvent& event) {
   return event.Kind != kEventNone;
 }
 
-void KeyDown(TWebForm& window, const TPageEvent& event) {
-  if (event.Code == "Tab") {
-    window.TabTo(event.Flags & kKeyShift);
-    return;
-  }
-  // Enter and Space press the focused button.
-  if (auto* button = dynamic_cast<TButton*>(window.FocusedControl())) {
-    if (event.Code == "Enter" || event.Code == "NumpadEnter" || event.Code == "Space") {
-      button->Click();
-      return;
-    }
-  }
-  window.Form().KeyPressed(ReadKey(event.Code));
+// The element changed under the user's hands, which the browser has already shown. The control
+// takes it: a change that waited in the queue while a modal window opened was made before, as
+// on the desktop, where a field takes its keys at once. Only a window whose input is blocked
+// drops it. Then the element shows what the control holds: the text with its line breaks made
+// blanks, or the old text or choice where the change was dropped.
+void Changed(const TPageEvent& event) {
+  TControl* control = ControlWithId(event.Target);
+  if (!control) return;
+  if (!InputBlockedOn(control->Form())) WebControlOf(*control).TakeChange();
+  // What the control's OnChange did may have destroyed it.
+  if (TControl* still = ControlWithId(event.Target)) still->Driver().Sync();
 }
 
 void Dispatch(const TPageEvent& event) {
+  if (event.Kind == kEventChange) {
+    Changed(event);
+    return;
+  }
   if (InputHeld()) return;
   TWebForm* active = ActiveWebForm();
   if (event.Kind == kEventKey) {
-    if (active && !InputBlockedOn(&active->Form())) KeyDown(*active, event);
+    if (active && !InputBlockedOn(&active->Form())) {
+      active->Form().KeyPressed(ReadKey(event.Code, event.Flags));
+    }
     return;
   }
   if (event.Kind == kEventClose) {

@@ -11,7 +11,15 @@ void sotnelov_window_hide(int id);
 void sotnelov_window_destroy(int id);
 
 // Kinds of control.
-enum { kPageLabel = 0, kPageButton = 1, kPageShape = 2, kPageImage = 3 };
+enum {
+  kPageLabel = 0,
+  kPageButton = 1,
+  kPageShape = 2,
+  kPageImage = 3,
+  kPageEdit = 4,
+  kPageList = 5,
+  kPageCombo = 6
+};
 int sotnelov_control_new(int windowId, int kind);
 void sotnelov_control_place(int id, int left, int top, int width, int height, int visible,
                             int enabled, int hand);
@@ -24,6 +32,20 @@ void sotnelov_button_sync(int id, const char* caption, const char* font, int pix
 void sotnelov_shape_sync(int id, int rounded, int width, int height, int pen, const char* penColor,
                          const char* brushColor);
 void sotnelov_image_load(int id, const char* name);
+// A text field: its text, set only where the element's differs, so that the caret stays; a
+// <textarea> where it wraps, an <input> where not.
+void sotnelov_edit_sync(int id, const char* text, int wrap, int readOnly, const char* name,
+                        const char* description, const char* font, int pixels, int bold,
+                        const char* color);
+// The field's text as UTF-8 into text, where room holds it with its end; returns the bytes it
+// needs, the end included.
+int sotnelov_edit_text(int id, char* text, int room);
+// A list or a drop-down list: its items, the chosen one (-1 none), its name and font.
+void sotnelov_list_sync(int id, const char* const* items, int count, int index, const char* name,
+                        const char* description, const char* font, int pixels, int bold,
+                        const char* color);
+// The item the element has chosen now, -1 for none.
+int sotnelov_list_index(int id);
 
 // A control's or a window's id; the window's client area takes the focus itself.
 void sotnelov_focus(int id);
@@ -33,10 +55,18 @@ int sotnelov_focused();
 void sotnelov_measure(const char* text, const char* font, int pixels, int bold, int* size);
 
 // Kinds of event.
-enum { kEventNone = 0, kEventMouseDown = 1, kEventPress = 2, kEventKey = 3, kEventClose = 4 };
-enum { kKeyShift = 1 };
+enum {
+  kEventNone = 0,
+  kEventMouseDown = 1,
+  kEventPress = 2,
+  kEventKey = 3,
+  kEventClose = 4,
+  kEventChange = 5  // a field's text or a list's choice, changed by the user
+};
+// The modifiers held with a key.
+enum { kKeyShift = 1, kKeyControl = 2, kKeyAlt = 4, kKeyMeta = 8 };
 // The next event's kind (kEventNone where none waits), its target's id, and for a key its
-// KeyboardEvent.code and whether Shift was held.
+// KeyboardEvent.code and the modifiers held.
 int sotnelov_next_event(int* target, int* flags, char* code, int room);
 // Lets the page run until an event comes or the time is up.
 void sotnelov_wait(int milliseconds);

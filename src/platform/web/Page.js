@@ -47,18 +47,141 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    KeyDown: function(event) {
-      // The browser's own keys stay its own: reload, zoom, closing the tab.
-      if (event.metaKey || event.ctrlKey || event.altKey) return;
-      // The page's own buttons in a title bar (see OwnSets.js) take Tab, Enter and Space as
-      // buttons do; the windows' controls have none of the browser's Tab order.
-      var tool = document.activeElement && document.activeElement.classList.contains('tool');
-      var top = Page.modals.length ? Page.modals[Page.modals.length - 1] : null;
-      if (event.code === 'Tab' && top && top.querySelector('.tool:not([hidden])')) return;
-      if (tool && (event.code === 'Enter' || event.code === 'Space')) return;
+    // Ctrl keys a window with fields takes from the browser, as its commands: saving, opening
+    // and moving a question are the program's, where the browser would save or open the page;
+    // undo and redo are the program's outside a text field and the field's own inside it.
+    commands: {KeyS: 'always', KeyO: 'always', ArrowUp: 'always', ArrowDown: 'always',
+               KeyZ: 'outside a text field', KeyY: 'outside a text field'},
+
+    // The window that takes the keys: the top modal one, else the main window.
+    TopWindow: function() {
+      if (Page.modals.length) return Page.modals[Page.modals.length - 1];
+      return Page.desk.querySelector('.window.main');
+    },
+
+    // The modifiers held, as the program reads them (Page.h).
+    Modifiers: function(event) {
+      return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+          (event.metaKey ? 8 : 0);
+    },
+
+    PostKey: function(event) {
       event.preventDefault();
       if (event.repeat) return;  // a held key acts once
-      Page.Post({kind: 3, code: event.code, shift: event.shiftKey});
+      Page.Post({kind: 3, code: event.code, flags: Page.Modifiers(event)});
+    },
+
+    KeyDown: function(event) {
+      var focus = document.activeElement;
+      var field = focus && focus.sotnelovField;
+      if (event.metaKey || event.ctrlKey || event.altKey) {
+        // The browser's own keys stay its own: reload, zoom, closing the tab, a field's
+        // clipboard and undo; only a window with fields takes its commands.
+        var command = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey &&
+            Page.commands[event.code];
+        var top = Page.TopWindow();
+        if (command && top && top.querySelector('.field') &&
+            (command === 'always' || field !== 'edit')) {
+          Page.PostKey(event);
+        }
+        return;
+      }
+      if (field) {
+        Page.FieldKey(event, field);
+        return;
+      }
+      // The page's own buttons in a title bar (see OwnSets.js) take Tab, Enter and Space as
+      // buttons do; the windows' controls have none of the browser's Tab order.
+      var tool = focus && focus.classList.contains('tool');
+      var modal = Page.modals.length ? Page.modals[Page.modals.length - 1] : null;
+      if (event.code === 'Tab' && modal && modal.querySelector('.tool:not([hidden])')) return;
+      if (tool && (event.code === 'Enter' || event.code === 'Space')) return;
+      Page.PostKey(event);
+    },
+
+    // A key in a field. What it types, the caret keys, a list's arrows and type-ahead and an
+    // input method's keys are the browser's; Tab and Esc are the window's, and so is Enter in a
+    // list (the default button). Enter never breaks a text's line.
+    FieldKey: function(event, field) {
+      if (event.isComposing || event.keyCode === 229) return;
+      var enter = event.code === 'Enter' || event.code === 'NumpadEnter' || event.key === 'Enter';
+      if (event.code === 'Tab' || event.code === 'Escape' || (field === 'list' && enter)) {
+        Page.PostKey(event);
+      } else if (enter) {
+        event.preventDefault();
+      }
+    },
+
+    // A field's text or a list's choice changed: the message loop reads the element when it
+    // takes the change, so one change waiting stands for any that follow it.
+    PostChange: function(element) {
+      var last = Page.queue[Page.queue.length - 1];
+      if (last && last.kind === 5 && last.target === element.sotnelovId) return;
+      Page.Post({kind: 5, target: element.sotnelovId});
+    },
+
+    // A field's element: a text field (a <textarea> where its text wraps, else an <input>), a
+    // list (<select size>) or a drop-down list (<select>). A click places the caret or chooses,
+    // as in any page.
+    NewField: function(kind, wrap) {
+      var element;
+      if (kind === 4) {
+        element = document.createElement(wrap ? 'textarea' : 'input');
+        if (!wrap) element.type = 'text';
+        element.className = 'field edit';
+        element.sotnelovField = 'edit';
+        element.spellcheck = false;
+        element.autocomplete = 'off';
+        // A line break typed on any keyboard, a phone's too, is not inserted; one pasted comes
+        // to the program, which makes it a blank.
+        element.addEventListener('beforeinput', function(event) {
+          if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+            event.preventDefault();
+          }
+        });
+      } else {
+        element = document.createElement('select');
+        element.className = kind === 5 ? 'field list' : 'field combo';
+        element.sotnelovField = 'list';
+        if (kind === 5) element.size = 2;
+        element.addEventListener('change', function() { Page.PostChange(element); });
+      }
+      element.addEventListener('input', function() { Page.PostChange(element); });
+      element.addEventListener('pointerdown', function() {
+        Page.Post({kind: 1, target: element.sotnelovId});
+      });
+      element.tabIndex = -1;
+      element.style.cssText = 'position:absolute;box-sizing:border-box;margin:0;' +
+          'user-select:text;-webkit-user-select:text;resize:none';
+      return element;
+    },
+
+    // Puts a new element in the place of a control's old one, with its place, state and focus.
+    Replace: function(id, element) {
+      var old = Page.items[id];
+      element.style.cssText = old.style.cssText;
+      element.hidden = old.hidden;
+      element.disabled = old.disabled;
+      var focused = document.activeElement === old;
+      old.replaceWith(element);
+      element.sotnelovId = id;
+      Page.items[id] = element;
+      if (focused) element.focus({preventScroll: true});
+      return element;
+    },
+
+    // What a screen reader is told of a field: its name and description, as given.
+    Name: function(element, name, description) {
+      if (name) {
+        element.setAttribute('aria-label', name);
+      } else {
+        element.removeAttribute('aria-label');
+      }
+      if (description) {
+        element.setAttribute('aria-description', description);
+      } else {
+        element.removeAttribute('aria-description');
+      }
     },
 
     New: function(element) {
@@ -231,10 +354,16 @@ mergeInto(LibraryManager.library, {
     Page.Layer();
   },
 
-  // Kinds: 0 a label, 1 a button, 2 a shape, 3 an image.
+  // Kinds: 0 a label, 1 a button, 2 a shape, 3 an image, 4 a text field, 5 a list, 6 a drop-down
+  // list.
   sotnelov_control_new__deps: ['$Page'],
   sotnelov_control_new: function(windowId, kind) {
     var element;
+    if (kind >= 4) {
+      element = Page.NewField(kind, false);
+      Page.items[windowId].sotnelovClient.append(element);
+      return Page.New(element);
+    }
     if (kind === 1) {
       element = document.createElement('button');
       element.className = 'button';
@@ -277,7 +406,7 @@ mergeInto(LibraryManager.library, {
     style.width = Math.max(0, width) + 'px';
     style.height = Math.max(0, height) + 'px';
     element.hidden = !visible;
-    if (element.tagName === 'BUTTON') {
+    if (['BUTTON', 'INPUT', 'TEXTAREA', 'SELECT'].indexOf(element.tagName) >= 0) {
       element.disabled = !enabled;
     } else if (enabled) {
       element.removeAttribute('aria-disabled');
@@ -401,6 +530,67 @@ mergeInto(LibraryManager.library, {
     if (picture) Page.items[id].src = picture.getAttribute('src');
   },
 
+  sotnelov_edit_sync__deps: ['$Page'],
+  sotnelov_edit_sync: function(id, text, wrap, readOnly, name, description, font, pixels, bold,
+                               color) {
+    var element = Page.items[id];
+    if (element.tagName !== (wrap ? 'TEXTAREA' : 'INPUT')) {
+      element = Page.Replace(id, Page.NewField(4, wrap));
+    }
+    text = UTF8ToString(text);
+    // Set only where it differs: the text typed and taken stays, and so does the caret.
+    if (element.value !== text) {
+      var focused = document.activeElement === element;
+      var start = element.selectionStart, end = element.selectionEnd;
+      element.value = text;
+      // A line break made a blank leaves the caret where it was.
+      if (focused) {
+        element.setSelectionRange(Math.min(start, text.length), Math.min(end, text.length));
+      }
+    }
+    element.readOnly = !!readOnly;
+    Page.Name(element, UTF8ToString(name), UTF8ToString(description));
+    Page.Font(element, UTF8ToString(font), pixels, bold);
+    element.style.color = UTF8ToString(color);
+  },
+
+  sotnelov_edit_text__deps: ['$Page'],
+  sotnelov_edit_text: function(id, text, room) {
+    var value = Page.items[id].value;
+    var needed = lengthBytesUTF8(value) + 1;
+    if (needed <= room) stringToUTF8(value, text, room);
+    return needed;
+  },
+
+  sotnelov_list_sync__deps: ['$Page'],
+  sotnelov_list_sync: function(id, items, count, index, name, description, font, pixels, bold,
+                               color) {
+    var element = Page.items[id];
+    var texts = [];
+    for (var i = 0; i < count; ++i) texts.push(UTF8ToString(HEAP32[(items >> 2) + i]));
+    var key = JSON.stringify(texts);
+    if (element.sotnelovItems !== key) {
+      element.sotnelovItems = key;
+      element.textContent = '';
+      texts.forEach(function(text) {
+        var option = document.createElement('option');
+        option.textContent = text;
+        element.append(option);
+      });
+    }
+    // A list shows its items as rows (a size of 1 would make it a drop-down list).
+    if (element.classList.contains('list')) element.size = Math.max(2, count);
+    if (element.selectedIndex !== index) element.selectedIndex = index;
+    Page.Name(element, UTF8ToString(name), UTF8ToString(description));
+    Page.Font(element, UTF8ToString(font), pixels, bold);
+    element.style.color = UTF8ToString(color);
+  },
+
+  sotnelov_list_index__deps: ['$Page'],
+  sotnelov_list_index: function(id) {
+    return Page.items[id].selectedIndex;
+  },
+
   sotnelov_focus__deps: ['$Page'],
   sotnelov_focus: function(id) {
     var element = Page.items[id];
@@ -431,14 +621,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // The next thing the player did: its kind (0 when nothing waits), its target's id, and for a
-  // key its code and Shift. Kinds: 1 a mouse button down, 2 a press (a button's click, or a
-  // screen reader's action), 3 a key, 4 a window's close box.
+  // key its code and modifiers. Kinds: 1 a mouse button down, 2 a press (a button's click, or a
+  // screen reader's action), 3 a key, 4 a window's close box, 5 a field's change.
   sotnelov_next_event__deps: ['$Page'],
   sotnelov_next_event: function(target, flags, code, room) {
     var event = Page.queue.shift();
     if (!event) return 0;
     HEAP32[target >> 2] = event.target || 0;
-    HEAP32[flags >> 2] = event.shift ? 1 : 0;
+    HEAP32[flags >> 2] = event.flags || 0;
     stringToUTF8(event.code || '', code, room);
     return event.kind;
   },

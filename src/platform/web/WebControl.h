@@ -23,6 +23,9 @@ class TWebControl : public TControlDriver {
   void Repaint() override {}
   void SetFocus() override;
   bool Focused() const override;
+  // The user changed what the element holds (a field's text, a list's choice): the control takes
+  // what it shows now.
+  virtual void TakeChange() {}
 
  protected:
   virtual void SyncLook() {}

@@ -99,26 +99,6 @@ void TWebForm::FocusItself() {
   sotnelov_focus(id_);
 }
 
-TControl* TWebForm::FocusedControl() const {
-  TControl* control = ControlWithId(sotnelov_focused());
-  return control && control->Form() == &form_ ? control : nullptr;
-}
-
-void TWebForm::TabTo(bool backwards) {
-  std::vector<TControl*> stops;
-  for (TControl* control : form_.Controls) {
-    if (control->TakesFocus()) stops.push_back(control);
-  }
-  if (stops.empty()) return;
-  const auto at = std::find(stops.begin(), stops.end(), FocusedControl());
-  std::size_t next = backwards ? stops.size() - 1 : 0;
-  if (at != stops.end()) {
-    const std::size_t here = static_cast<std::size_t>(at - stops.begin());
-    next = backwards ? (here + stops.size() - 1) % stops.size() : (here + 1) % stops.size();
-  }
-  stops[next]->SetFocus();
-}
-
 void TWebForm::RunModal() {
   const int previous = sotnelov_focused();
   modal_ = true;

@@ -32,10 +32,6 @@ class TWebForm : public TFormDriver {
 
   // Gives the control the focus, now or as the window shows.
   void FocusControl(TControl& control);
-  // Tab and Shift+Tab: the next or previous control that takes the focus.
-  void TabTo(bool backwards);
-  // The control with the focus in this window; nullptr for none.
-  TControl* FocusedControl() const;
 
  private:
   // As a window shows: the default button, else the first control that takes the focus, else

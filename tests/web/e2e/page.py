@@ -13,7 +13,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 # Windows virtual-key codes, which Chromium wants beside the key's code.
-VIRTUAL_KEYS = {'Enter': 13, 'Escape': 27, 'Space': 32, 'Tab': 9}
+VIRTUAL_KEYS = {'Enter': 13, 'Escape': 27, 'Space': 32, 'Tab': 9, 'ArrowUp': 38, 'ArrowDown': 40}
 
 
 class TPage:
@@ -61,17 +61,21 @@ class TPage:
             time.sleep(0.05)
         raise AssertionError('waited in vain for ' + what)
 
-    def key(self, code, key=None, shift=False):
-        """A key pressed and let go: `code` names its place, `key` what the layout types."""
+    def key(self, code, key=None, shift=False, ctrl=False):
+        """A key pressed and let go: `code` names its place, `key` what the layout types; with
+        Ctrl it types nothing."""
         if key is None:
             key = {'Space': ' '}.get(code, code[-1].lower() if code.startswith(('Key', 'Digit'))
                                      else code)
         virtual = VIRTUAL_KEYS.get(code) or ord(code[-1].upper())
         text = key if len(key) == 1 else ('\r' if code == 'Enter' else '')
+        if ctrl:
+            text = ''
+        modifiers = (8 if shift else 0) | (2 if ctrl else 0)
         for kind in ('keyDown', 'keyUp'):
             self.cdp('Input.dispatchKeyEvent', type=kind, code=code, key=key,
                      windowsVirtualKeyCode=virtual, text=text if kind == 'keyDown' else '',
-                     modifiers=8 if shift else 0)
+                     modifiers=modifiers)
 
     def press_at(self, x, y):
         """A mouse click at the viewport's pixel."""
