@@ -292,6 +292,7 @@ class TSetFindings {
       if (!text.empty()) {
         Add(LastTextLine(), TSeverity::Error,
             "вопросов в наборе: " + std::to_string(full) + " из 15: " + text);
+        findings_.back().WholeSet = true;
       }
     } else if (trace_.TextLeftUnread && shiftLine_ == 0) {
       int more = 0, first = 0;

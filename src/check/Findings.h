@@ -16,6 +16,8 @@ struct TFinding {
   int Line;  // 0 for the file as a whole
   TSeverity Severity;
   std::string Text;
+  // Said of the set as a whole, though it stands at a line (how many questions it has).
+  bool WholeSet = false;
 };
 
 // The two frames a set's texts are shown in on the main window.

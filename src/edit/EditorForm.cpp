@@ -369,7 +369,7 @@ void TEditorForm::ShowFindings() {
   std::array<const TFinding*, kRecordLines> worst{};
   for (const TFinding& finding : found.Findings) {
     // Notes of the file as a whole (its encoding, its line ends) stand only in the list.
-    if (finding.Line < 1 || finding.Severity == TSeverity::Note) continue;
+    if (finding.Line < 1 || finding.Severity == TSeverity::Note || finding.WholeSet) continue;
     const TPlace at = PlaceOfLine(finding.Line);
     if (at.Question != question_) continue;
     const TFinding*& kept = worst[static_cast<std::size_t>(at.Field)];

@@ -31,7 +31,7 @@ TSetFindings FindingsOfQuestions(const TQuestions& questions, const TScreenGauge
   const TLoadedSet loaded{text, trace, store, stoppedAtBadNumber};
   result.Findings = FindingsOfSet(loaded, gauge, met, place);
   for (const TFinding& finding : result.Findings) {
-    if (finding.Line < 1) continue;
+    if (finding.Line < 1 || finding.WholeSet) continue;
     const int question = PlaceOfLine(finding.Line).Question;
     if (question >= static_cast<int>(questions.size())) continue;
     TSeverity& worst = result.Worst[static_cast<std::size_t>(question)];

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "check/WindowModel.h"
+#include "check/GameWindowGauge.h"
+#include "check/Page.h"
 #include "core/FileAccess.h"
 #include "core/SafeStart.h"
 #include "edit/EditorForm.h"
 #include "edit/StartProgram.h"
+#include "main/main.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 
@@ -20,11 +22,18 @@ class TDesktopHost : public TEditorHost {
   TDesktopHost() {
     const TScreen real = *Screen;
     Screen->Assume(800, 600);
-    model_ = std::make_unique<TWindowModel>();
+    MakeGameWindow();
     *Screen = real;
+    gauge_ = std::make_unique<TGameWindowGauge>(*Form1, "800 × 600");
   }
+  ~TDesktopHost() override {
+    delete Form1;
+    Form1 = nullptr;
+  }
+  TDesktopHost(const TDesktopHost&) = delete;
+  TDesktopHost& operator=(const TDesktopHost&) = delete;
 
-  const TScreenGauge& Gauge() override { return *model_; }
+  const TScreenGauge& Gauge() override { return *gauge_; }
 
   std::string AskForFolder(const std::string& start) override {
     return ChooseFolderDialog("Открыть папку с наборами", start);
@@ -40,7 +49,7 @@ class TDesktopHost : public TEditorHost {
   }
 
  private:
-  std::unique_ptr<TWindowModel> model_;
+  std::unique_ptr<TGameWindowGauge> gauge_;
 };
 
 }  // namespace

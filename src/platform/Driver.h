@@ -35,6 +35,10 @@ class TControlDriver {
   virtual TExtent CaptionExtent() const { return {}; }
   // A label's: see TLabel::InkBounds.
   virtual TInkBox InkBounds(const std::string& /*caption*/) const { return {}; }
+  // A label's: whether its font has a letter for the character.
+  virtual bool CanShow(char32_t /*character*/) const { return true; }
+  // A label's: the family its font resolves to on this system ("Liberation Sans" for "Arial").
+  virtual std::string FontFamily() const { return {}; }
   // An image's: one of the pictures built into the program.
   virtual void LoadPicture(const std::string& /*name*/) {}
 };

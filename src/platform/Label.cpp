@@ -34,3 +34,11 @@ void TLabel::Press() {
 TInkBox TLabel::InkBounds(const std::string& caption) const {
   return Driver().InkBounds(caption);
 }
+
+bool TLabel::CanShow(char32_t character) const {
+  return character < 0x80 || Driver().CanShow(character);
+}
+
+std::string TLabel::FontFamily() const {
+  return Driver().FontFamily();
+}

@@ -35,6 +35,10 @@ class TLabel : public TControl {
   // before its edges cut them off: painted as the label paints. For a caption with a word wider
   // than the label, the box its lines take. Empty for a caption that shows nothing.
   TInkBox InkBounds(const std::string& caption) const;
+  // Whether the label's font has a letter for the character, so that it shows as itself.
+  bool CanShow(char32_t character) const;
+  // The family the label's font resolves to on this system.
+  std::string FontFamily() const;
 
  protected:
   void Sync() override;

@@ -26,6 +26,19 @@ void Pump(int milliseconds);
 // A key pressed and let go in the window, as the keyboard sends it: a digit or a Latin letter
 // ('1', 'B') by its place, '\r' for Enter, '\x1b' for Esc.
 void PressKey(TForm* form, char key);
+// Gives the field the focus and enters the text at its caret as a keyboard's input method does
+// (Cyrillic too).
+void TypeText(TControl* field, const std::string& utf8);
+// Gives the field the focus, selects all its text and enters this text in its place.
+void ReplaceText(TControl* field, const std::string& utf8);
+// Puts the text on the clipboard and pastes it into the field with the system's paste key.
+void PasteText(TControl* field, const std::string& utf8);
+// Chooses the item of a list or a drop-down list as a user does, by its keys or the mouse.
+void ChooseItem(TControl* list, int index);
+// Presses Ctrl and a letter key ('S') in the window, where its focus is.
+void PressCommand(TForm* form, char letter);
+// Presses Tab (Shift+Tab where `backwards`) in the window.
+void PressTab(TForm* form, bool backwards = false);
 // Asks the window to close as its close box does; returns whether it closed.
 bool CloseByItsBox(TForm* form);
 // The colour the window shows at this place of its client area.

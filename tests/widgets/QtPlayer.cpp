@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
@@ -51,6 +53,59 @@ void PressKey(TForm* form, char key) {
   } else {
     QTest::keyClick(target, key);
   }
+}
+
+namespace {
+
+// The widget that takes a field's keys: a list's or a text's viewport takes the mouse, the
+// widget itself the keys.
+QWidget* FocusedWidgetOf(TControl* control) {
+  QWidget* widget = WidgetOf(control);
+  widget->activateWindow();
+  widget->setFocus(Qt::OtherFocusReason);
+  return widget;
+}
+
+void CommitText(QWidget* widget, const std::string& utf8) {
+  QInputMethodEvent event;
+  event.setCommitString(QString::fromStdString(utf8));
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+void TypeText(TControl* field, const std::string& utf8) {
+  CommitText(FocusedWidgetOf(field), utf8);
+}
+
+void ReplaceText(TControl* field, const std::string& utf8) {
+  QWidget* widget = FocusedWidgetOf(field);
+  QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+  CommitText(widget, utf8);
+}
+
+void PasteText(TControl* field, const std::string& utf8) {
+  QApplication::clipboard()->setText(QString::fromStdString(utf8));
+  QTest::keyClick(FocusedWidgetOf(field), Qt::Key_V, Qt::ControlModifier);
+}
+
+void ChooseItem(TControl* list, int index) {
+  QWidget* widget = FocusedWidgetOf(list);
+  QTest::keyClick(widget, Qt::Key_Home);
+  for (int i = 0; i < index; ++i) QTest::keyClick(widget, Qt::Key_Down);
+}
+
+void PressCommand(TForm* form, char letter) {
+  QWidget* window = WidgetOf(form);
+  QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+  QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::ControlModifier);
+}
+
+void PressTab(TForm* form, bool backwards) {
+  QWidget* window = WidgetOf(form);
+  QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+  QTest::keyClick(target, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
 bool CloseByItsBox(TForm* form) {

@@ -1,6 +1,7 @@
 #include "platform/Label.h"
 
 #include <QAccessibleWidget>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -21,6 +22,10 @@ class TLabelWidget : public TControlWidget<QWidget> {
   void Sync() override;
   TExtent CaptionExtent() const override;
   TInkBox InkBounds(const std::string& caption) const override;
+  bool CanShow(char32_t character) const override {
+    return QFontMetrics(font()).inFontUcs4(static_cast<uint>(character));
+  }
+  std::string FontFamily() const override { return QFontInfo(font()).family().toStdString(); }
 
  protected:
   void paintEvent(QPaintEvent*) override;

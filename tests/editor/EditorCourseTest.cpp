@@ -1,0 +1,190 @@
+// An author's course through the set editor, as a new author takes it: written once against the
+// form library and the player, run on every back end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "check/GameWindowGauge.h"
+#include "edit/EditorForm.h"
+#include "edit/SetWriting.h"
+#include "game/GameWindow.h"
+#include "main/main.h"
+#include "platform/Application.h"
+
+namespace {
+
+// The game's window of the fixture is the editor's gauge; playing is only counted.
+class TTestHost : public TEditorHost {
+ public:
+  const TScreenGauge& Gauge() override { return gauge_; }
+  std::string AskForFolder(const std::string&) override { return {}; }
+  std::string Play(const std::string& folder, int set) override {
+    Played.push_back(folder + "#" + std::to_string(set));
+    return {};
+  }
+  std::vector<std::string> Played;
+
+ private:
+  TGameWindowGauge gauge_{*Form1, "800 × 600"};
+};
+
+class EditorCourse : public GameWindow {
+ protected:
+  void SetUp() override {
+    GameWindow::SetUp();
+    host_ = std::make_unique<TTestHost>();
+    editor_ = new TEditorForm(*host_);
+  }
+  void TearDown() override {
+    delete editor_;
+    host_.reset();
+    GameWindow::TearDown();
+  }
+
+  void Open() {
+    editor_->OpenFolder(folder_, 0);
+    editor_->Show();
+    ASSERT_TRUE(WaitUntilShown(editor_));
+  }
+
+  std::string FileBytes(const std::string& name) {
+    std::ifstream in(std::filesystem::u8path(folder_) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  std::string Findings() {
+    std::string all;
+    for (const std::string& item : editor_->FindingList->Items.Get()) all += item + "\n";
+    return all;
+  }
+
+  std::unique_ptr<TTestHost> host_;
+  TEditorForm* editor_ = nullptr;
+};
+
+TEST_F(EditorCourse, AQuestionWrittenFromNothingIsSavedAndPlayed) {
+  Open();
+  EXPECT_TRUE(editor_->Folder().Sets[0].Questions.empty());
+  Click(editor_->AddButton);
+  ASSERT_EQ(editor_->Folder().Sets[0].Questions.size(), 1u);
+  TypeText(editor_->QuestionField, "Какая река самая длинная в Европе?");
+  const char* answers[] = {"Дунай", "Волга", "Днепр", "Волга"};
+  for (int i = 0; i < 4; ++i)
+    TypeText(editor_->AnswerFields[static_cast<std::size_t>(i)], answers[i]);
+  EXPECT_EQ(editor_->QuestionList->Items.Get().at(0).find("1. 100 — Какая река"), 4u)
+      << "marked: no right answer yet";
+  EXPECT_NE(editor_->RightMark->Caption.Get(), "") << "no right answer is said beside it";
+  EXPECT_NE(editor_->AnswerMarks[3]->Caption.Get().find("одинаково"), std::string::npos)
+      << editor_->AnswerMarks[3]->Caption.Get();
+
+  ChooseItem(editor_->RightChoice, 1);
+  EXPECT_EQ(editor_->Folder().Sets[0].Questions[0].Right, 2);
+  EXPECT_EQ(editor_->RightMark->Caption.Get(), "");
+  ReplaceText(editor_->AnswerFields[3], "Рейн");
+  EXPECT_EQ(editor_->AnswerMarks[3]->Caption.Get(), "") << "the finding goes as the text changes";
+  EXPECT_EQ(Findings().find("одинаково"), std::string::npos) << Findings();
+
+  PressCommand(editor_, 'S');
+  const std::string saved = FileBytes("1.txt");
+  EXPECT_EQ(saved, ::WriteSet(editor_->Folder().Sets[0].Questions).Bytes);
+  EXPECT_EQ(saved.substr(saved.size() - 8), "\r\n\xD0\xE5\xE9\xED\r\n") << "Windows-1251, CR LF";
+  EXPECT_FALSE(editor_->Folder().AnyChanged());
+
+  editor_->Hide();
+  StartGame(1);
+  EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "Какая река самая длинная в Европе?");
+  EXPECT_EQ(Form1->LabelAnswerD->Caption.Get(), "d: Рейн");
+}
+
+TEST_F(EditorCourse, AFieldKeepsItsLettersAndOneLine) {
+  Open();
+  Click(editor_->AddButton);
+  // A letter typed into a field is text, not the window's key: N adds no question, Ctrl+N does.
+  TypeText(editor_->QuestionField, "N");
+  EXPECT_EQ(editor_->Folder().Sets[0].Questions.size(), 1u);
+  PasteText(editor_->AnswerFields[0], "две\r\nстроки");
+  EXPECT_EQ(editor_->Folder().Sets[0].Questions[0].Answers[0], "две строки");
+  EXPECT_EQ(editor_->AnswerFields[0]->Text.Get(), "две строки");
+  PressCommand(editor_, 'N');
+  EXPECT_EQ(editor_->Folder().Sets[0].Questions.size(), 2u);
+}
+
+TEST_F(EditorCourse, TabGoesFromFieldToFieldAndBack) {
+  Open();
+  Click(editor_->AddButton);
+  editor_->QuestionField->SetFocus();
+  PressTab(editor_);
+  EXPECT_TRUE(editor_->AnswerFields[0]->Focused());
+  PressTab(editor_);
+  EXPECT_TRUE(editor_->AnswerFields[1]->Focused());
+  PressTab(editor_, true);
+  PressTab(editor_, true);
+  EXPECT_TRUE(editor_->QuestionField->Focused());
+}
+
+TEST_F(EditorCourse, EditsUndoAndRedoAndTheRightAnswerFollowsAShuffle) {
+  WriteSet(1, SetRecord("Первый?", 2) + SetRecord("Второй?", 3));
+  Open();
+  ASSERT_EQ(editor_->Folder().Sets[0].Questions.size(), 2u);
+  const TQuestions before = editor_->Folder().Sets[0].Questions;
+  ChooseItem(editor_->QuestionList, 1);
+  EXPECT_EQ(editor_->ChosenQuestion(), 1);
+  EXPECT_EQ(editor_->QuestionField->Text.Get(), "Второй?");
+  PressCommand(editor_, 'Z');  // nothing to undo yet: nothing happens
+  EXPECT_EQ(editor_->Folder().Sets[0].Questions, before);
+
+  Click(editor_->ShuffleButton);
+  const TQuestion& shuffled = editor_->Folder().Sets[0].Questions[1];
+  EXPECT_EQ(shuffled.Answers[static_cast<std::size_t>(shuffled.Right - 1)], "Второй? c");
+  Click(editor_->UpButton);
+  EXPECT_EQ(editor_->Folder().Sets[0].Questions[0].Text, "Второй?");
+  Click(editor_->DeleteButton);
+  EXPECT_EQ(editor_->Folder().Sets[0].Questions.size(), 1u);
+  Click(editor_->UndoButton);
+  Click(editor_->UndoButton);
+  Click(editor_->UndoButton);
+  EXPECT_EQ(editor_->Folder().Sets[0].Questions, before);
+  EXPECT_FALSE(editor_->Folder().AnyChanged());
+  Click(editor_->RedoButton);
+  EXPECT_TRUE(editor_->Folder().AnyChanged());
+}
+
+TEST_F(EditorCourse, ClosingWithUnsavedWorkAsksAndCancelKeepsIt) {
+  Open();
+  Click(editor_->AddButton);
+  TypeText(editor_->QuestionField, "Несохранённый вопрос?");
+  {
+    TModalScript script;
+    script.Then(IsMessageBox, [](const TModal& box) { PressBoxButton(box, "Cancel"); });
+    EXPECT_FALSE(CloseByItsBox(editor_));
+  }
+  EXPECT_TRUE(editor_->Folder().AnyChanged());
+  {
+    TModalScript script;
+    script.Then(IsMessageBox, [](const TModal& box) { PressBoxButton(box, "&Yes"); });
+    EXPECT_TRUE(CloseByItsBox(editor_));
+  }
+  EXPECT_NE(FileBytes("1.txt").find("\xCD\xE5\xF1\xEE\xF5\xF0\xE0\xED\xB8\xED"), std::string::npos);
+}
+
+TEST_F(EditorCourse, AFileChangedOnDiskIsNotOverwrittenWithoutAsking) {
+  WriteSet(1, SetRecord("Первый?", 2));
+  Open();
+  ReplaceText(editor_->QuestionField, "Мой вопрос?");
+  WriteSet(1, SetRecord("Чужой?", 2));
+  {
+    TModalScript script;
+    script.Then(IsMessageBox, [](const TModal& box) {
+      EXPECT_NE(box.Text.find("изменён на диске"), std::string::npos) << box.Text;
+      PressBoxButton(box, "&No");
+    });
+    PressCommand(editor_, 'S');
+  }
+  EXPECT_EQ(FileBytes("1.txt"), SetRecord("Чужой?", 2));
+  EXPECT_TRUE(editor_->Folder().AnyChanged());
+}
+
+}  // namespace
