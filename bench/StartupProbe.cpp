@@ -1,6 +1,7 @@
-// Starts like the game (or as a bare Qt window with "bare", or as the same main window written in
-// plain Qt widgets with "replica"), prints the CLOCK_MONOTONIC time of the main window's first
-// paint in nanoseconds, and quits. bench/startup.py drives it.
+// Starts like the game (or as a bare Qt window with "bare", as the same main window written in
+// plain Qt widgets with "replica", or as the set editor on the working folder with "editor"),
+// prints the CLOCK_MONOTONIC time of the main window's first paint in nanoseconds, and quits.
+// bench/startup.py drives it.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include "PlainQtReplica.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
+#include "edit/DesktopHost.h"
 #include "main/main.h"
 #include "platform/Application.h"
 #include "platform/qt/Widgets.h"
@@ -58,6 +60,16 @@ int main(int argc, char** argv) {
     const int status = QApplication::exec();
     delete window;
     return status;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "editor") == 0) {
+    TApplication application(argc, argv);
+    TDesktopHost host;
+    auto* editor = new TEditorForm(host);
+    Application->AdoptForm(editor);
+    editor->OpenFolder(".", 0);
+    WidgetOf(editor)->installEventFilter(&probe);
+    Application->Run();
+    return 0;
   }
   TApplication application(argc, argv);
   Application->CreateForm(Form1);

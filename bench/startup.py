@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Start-up time to the first painted main window and peak memory, medians of N runs under Xvfb:
 the game against the same main window written in plain Qt widgets (bench/PlainQtReplica.cpp,
-the toolkit's own cost for exactly this window), and against a bare Qt window.
+the toolkit's own cost for exactly this window), and against a bare Qt window; and the set
+editor, opened on the shipped sets, against the game.
 
     bench/startup.py [build/release] [runs]
 """
@@ -40,7 +41,7 @@ def one(kind):
 
 
 try:
-    results = {"bare": [], "replica": [], "game": []}
+    results = {"bare": [], "replica": [], "game": [], "editor": []}
     for _ in range(runs):
         for kind in results:  # interleaved, so that drift touches both alike
             results[kind].append(one(kind))
@@ -53,6 +54,6 @@ median = {k: (statistics.median(t for t, _ in v), statistics.median(m for _, m i
 print(f"{'':16} {'first paint':>12} {'peak memory':>12}   ({runs} runs, medians)")
 for kind, (ms, mb) in median.items():
     print(f"{kind:16} {ms:9.1f} ms {mb:9.1f} MB")
-for base in ("replica", "bare"):
-    print(f"{'game / ' + base:16} {median['game'][0] / median[base][0]:9.2f} x  "
-          f"{median['game'][1] / median[base][1]:9.2f} x")
+for kind, base in (("game", "replica"), ("game", "bare"), ("editor", "game")):
+    print(f"{kind + ' / ' + base:16} {median[kind][0] / median[base][0]:9.2f} x  "
+          f"{median[kind][1] / median[base][1]:9.2f} x")

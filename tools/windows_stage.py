@@ -3,7 +3,7 @@
 
    windows_stage.py FOLDER EXE CHECKER RUN_DIR README LICENSE
 
-FOLDER gets sotnelov.exe, sotnelov-check.exe, the six sets, wav\\, ПРОЧТИ.txt and LICENSE.txt.
+FOLDER gets sotnelov.exe, sotnelov-check.exe, sotnelov-edit.exe, the six sets, wav\\, ПРОЧТИ.txt and LICENSE.txt.
 Texts get CRLF line ends and the readme a byte order mark, so that every Notepad shows them
 right. Whatever else was in FOLDER goes.
 """
@@ -19,11 +19,12 @@ def windows_text(source, target, bom):
         out.write(("\ufeff" if bom else "").encode("utf-8") + text.encode("utf-8"))
 
 
-def main(folder, exe, checker, run, readme, license_file):
+def main(folder, exe, checker, editor, run, readme, license_file):
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(os.path.join(folder, "wav"))
     shutil.copyfile(exe, os.path.join(folder, "sotnelov.exe"))
     shutil.copyfile(checker, os.path.join(folder, "sotnelov-check.exe"))
+    shutil.copyfile(editor, os.path.join(folder, "sotnelov-edit.exe"))
     for n in range(1, 7):
         shutil.copyfile(os.path.join(run, f"{n}.txt"), os.path.join(folder, f"{n}.txt"))
     for name in sorted(os.listdir(os.path.join(run, "wav"))):

@@ -91,6 +91,10 @@ class TSetFindings {
   void Add(int line, TSeverity severity, std::string text) {
     findings_.push_back({line, severity, std::move(text)});
   }
+  // Said of the file as a whole (its encoding, its line ends), at its first line.
+  void AddAboutFile(TSeverity severity, std::string text) {
+    findings_.push_back({1, severity, std::move(text), true});
+  }
 
   // False for a file that holds no set at all; then nothing else is said.
   bool IsASet() {
@@ -115,15 +119,16 @@ class TSetFindings {
 
   void Encoding() {
     if (trace_.Utf16) {
-      Add(1, TSeverity::Note,
-          std::string("кодировка UTF-16") + (trace_.Utf16 == 'L' ? "LE" : "BE") +
-              " с меткой порядка байтов (так Блокнот сохраняет «Юникод»); игра её читает");
+      AddAboutFile(TSeverity::Note,
+                   std::string("кодировка UTF-16") + (trace_.Utf16 == 'L' ? "LE" : "BE") +
+                       " с меткой порядка байтов (так Блокнот сохраняет «Юникод»); игра её читает");
       return;
     }
     if (trace_.Utf8) {
-      Add(1, TSeverity::Note,
-          trace_.ByteOrderMark ? "кодировка UTF-8 с меткой порядка байтов (BOM); игра её пропускает"
-                               : "кодировка UTF-8");
+      AddAboutFile(TSeverity::Note,
+                   trace_.ByteOrderMark
+                       ? "кодировка UTF-8 с меткой порядка байтов (BOM); игра её пропускает"
+                       : "кодировка UTF-8");
       return;
     }
     // Lines in UTF-8 among the others mean two encodings in one file; the rest alone tell
@@ -143,19 +148,19 @@ class TSetFindings {
         return;
       }
     }
-    Add(1, TSeverity::Note, "кодировка Windows-1251");
+    AddAboutFile(TSeverity::Note, "кодировка Windows-1251");
     MixedLines(utf8, other);
   }
 
   void LineEnds() {
     const int crlf = trace_.CrLfEnds;
     const int lf = trace_.LfEnds;
-    if (crlf > 0 && lf == 0) Add(1, TSeverity::Note, "концы строк CRLF");
-    if (lf > 0 && crlf == 0) Add(1, TSeverity::Note, "концы строк LF");
+    if (crlf > 0 && lf == 0) AddAboutFile(TSeverity::Note, "концы строк CRLF");
+    if (lf > 0 && crlf == 0) AddAboutFile(TSeverity::Note, "концы строк LF");
     if (crlf > 0 && lf > 0) {
-      Add(1, TSeverity::Note,
-          "концы строк смешанные: CRLF — " + std::to_string(crlf) + ", LF — " + std::to_string(lf) +
-              "; игра читает и те и другие");
+      AddAboutFile(TSeverity::Note, "концы строк смешанные: CRLF — " + std::to_string(crlf) +
+                                        ", LF — " + std::to_string(lf) +
+                                        "; игра читает и те и другие");
     }
     if (trace_.JoiningCrs == 0 || crIsTheCause_) return;
     if (crlf + lf == 0) {

@@ -8,6 +8,7 @@
 #include "core/TextEncoding.h"
 #include "edit/SetWriting.h"
 #include "main/main.h"
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/Random.h"
@@ -44,7 +45,7 @@ std::string FieldKey(int set, int question, TField field) {
 
 }  // namespace
 
-TEditorForm::TEditorForm(TEditorHost& host) : host_(host) {
+TEditorForm::TEditorForm(TEditorHost& host) : host_(host), gauge_(host.Gauge()) {
   Caption = "Редактор наборов";
   ClientWidth = kClientWidth;
   ClientHeight = kClientHeight;
@@ -96,20 +97,20 @@ TEditorForm::TEditorForm(TEditorHost& host) : host_(host) {
   QuestionField->OnChange = [this] { TextTyped(TField::Question); };
   QuestionMark = NewMark(240, 92, 360);
   for (int i = 0; i < 4; ++i) {
-    const int top = 116 + i * 68;
+    const int top = 124 + i * 78;
     NewCaption(240, top, 360, kAnswerNames[i]);
     TEdit* field = new TEdit(this);
     field->WordWrap = true;
-    field->SetBounds(240, top + 18, 360, 30);
+    field->SetBounds(240, top + 18, 360, 28);
     field->AccessibleName = kAnswerNames[i];
     const auto which = static_cast<TField>(static_cast<int>(TField::AnswerA) + i);
     field->OnChange = [this, which] { TextTyped(which); };
     AnswerFields[static_cast<std::size_t>(i)] = field;
-    AnswerMarks[static_cast<std::size_t>(i)] = NewMark(240, top + 50, 360);
+    AnswerMarks[static_cast<std::size_t>(i)] = NewMark(240, top + 48, 360);
   }
-  NewCaption(240, 388, 360, "Верный ответ");
+  NewCaption(240, 438, 360, "Верный ответ");
   RightChoice = new TComboBox(this);
-  RightChoice->SetBounds(240, 406, 120, 26);
+  RightChoice->SetBounds(240, 456, 120, 26);
   RightChoice->AccessibleName = "Верный ответ";
   RightChoice->Items = std::vector<std::string>(std::begin(kRightNames), std::end(kRightNames));
   RightChoice->OnChange = [this] {
@@ -117,7 +118,7 @@ TEditorForm::TEditorForm(TEditorHost& host) : host_(host) {
     Set().Questions[static_cast<std::size_t>(question_)].Right = RightChoice->ItemIndex + 1;
     Changed();
   };
-  RightMark = NewMark(240, 434, 360);
+  RightMark = NewMark(240, 484, 360);
   StatusLabel = NewCaption(240, 584, 360, "");
   StatusLabel->Height = 32;
   StatusLabel->WordWrap = true;
@@ -129,6 +130,12 @@ TEditorForm::TEditorForm(TEditorHost& host) : host_(host) {
   FindingList = new TListBox(this);
   FindingList->SetBounds(612, 352, kGameWidth, 260);
   FindingList->AccessibleName = "Замечания";
+
+  // A folder or a set file dropped on the window opens as the Open dialog's choice would.
+  OnDropFiles = [this](const std::vector<std::string>& paths) {
+    if (ReadyToLeaveFolder()) OpenPath(paths.front());
+  };
+  PropertyChanged();
 
   std::vector<std::string> sets;
   for (int n = 1; n <= kSetCount; ++n) sets.push_back(std::to_string(n) + ".txt");
@@ -154,8 +161,11 @@ TButton* TEditorForm::NewButton(int left, int top, int width, const char* captio
 
 TLabel* TEditorForm::NewMark(int left, int top, int width) {
   auto* label = new TLabel(this);
-  label->SetBounds(left, top, width, 18);
+  // Two lines of the finding; the whole of it is in «Замечания» and in what a screen reader says.
+  label->SetBounds(left, top, width, 30);
+  label->WordWrap = true;
   label->Font.Assign(Font);
+  label->Font.Height = -12;
   label->Font.Color = RGB(160, 0, 0);
   return label;
 }
@@ -209,15 +219,38 @@ void TEditorForm::OpenFolder(const std::string& folder, int set) {
   folder_ = OpenSetFolder(folder);
   Caption = "Редактор наборов — " + ShownName(folder);
   set_ = -1;
+  // The sets show at once; their findings, which measure every text, come right after.
+  findings_ = {};
+  opening_ = true;
   ChooseSet(set);
+  opening_ = false;
+  findingsDue_ = true;
+  MeasureSoon(0);
+}
+
+void TEditorForm::MeasureSoon(int set) {
+  // One set's texts at a time, so that the window paints and takes keys in between; then the
+  // findings of all, from what was measured.
+  Application->Post([this, set, alive = std::weak_ptr<int>(alive_)] {
+    if (alive.expired() || !findingsDue_) return;
+    if (set == kSetCount) {
+      Changed();
+      return;
+    }
+    FindingsOfQuestions(folder_.Sets[static_cast<std::size_t>(set)].Questions, gauge_, nullptr, "");
+    MeasureSoon(set + 1);
+  });
+}
+
+bool TEditorForm::ReadyToLeaveFolder() {
+  if (!folder_.AnyChanged()) return true;
+  const int answer = MessageDlg("Сохранить изменённые наборы, прежде чем открыть другую папку?",
+                                mtConfirmation, mbYes | mbNo | mbCancel, 0);
+  return answer == mrNo || (answer == mrYes && SaveAll());
 }
 
 void TEditorForm::AskAndOpen() {
-  if (folder_.AnyChanged()) {
-    const int answer = MessageDlg("Сохранить изменённые наборы, прежде чем открыть другую папку?",
-                                  mtConfirmation, mbYes | mbNo | mbCancel, 0);
-    if (answer == mrCancel || (answer == mrYes && !SaveAll())) return;
-  }
+  if (!ReadyToLeaveFolder()) return;
   const std::string folder = host_.AskForFolder(folder_.Folder);
   if (!folder.empty()) OpenPath(folder);
 }
@@ -272,14 +305,14 @@ void TEditorForm::Changed() {
   // A folder's findings are worked out in set order, as the checker meets them, so that a
   // question asked in an earlier set is found in a later one.
   TQuestionsMet met;
-  for (int s = 0; s < kSetCount; ++s) {
+  for (int s = 0; s < kSetCount && !opening_; ++s) {
     const TEditedSet& set = folder_.Sets[static_cast<std::size_t>(s)];
     findings_[static_cast<std::size_t>(s)] =
         set.Read.Problem.empty() || set.Changed()
-            ? FindingsOfQuestions(set.Questions, host_.Gauge(), &met,
-                                  std::to_string(s + 1) + ".txt")
+            ? FindingsOfQuestions(set.Questions, gauge_, &met, std::to_string(s + 1) + ".txt")
             : TSetFindings{};
   }
+  if (!opening_) findingsDue_ = false;
   question_ = std::min(question_, std::max(0, static_cast<int>(Set().Questions.size()) - 1));
   ShowSetChoice();
   ShowQuestionList();
@@ -368,27 +401,29 @@ void TEditorForm::ShowFindings() {
   // Beside each field, the worst of what is said of it.
   std::array<const TFinding*, kRecordLines> worst{};
   for (const TFinding& finding : found.Findings) {
-    // Notes of the file as a whole (its encoding, its line ends) stand only in the list.
-    if (finding.Line < 1 || finding.Severity == TSeverity::Note || finding.WholeSet) continue;
+    // What is said of the file as a whole (its encoding, its line ends, how many questions it
+    // has) stands only in the list.
+    if (finding.Line < 1 || finding.WholeSet) continue;
     const TPlace at = PlaceOfLine(finding.Line);
     if (at.Question != question_) continue;
     const TFinding*& kept = worst[static_cast<std::size_t>(at.Field)];
     if (!kept || finding.Severity < kept->Severity) kept = &finding;
   }
-  const auto show = [&](TLabel* mark, TField field) {
-    const TFinding* finding = worst[static_cast<std::size_t>(field)];
-    mark->Caption = finding
-                        ? MarkOf(finding->Severity) + std::string(SeverityWord(finding->Severity)) +
-                              ": " + finding->Text
-                        : std::string();
-    mark->AccessibleName = mark->Caption.Get();
+  // The field carries it as its description too, which a screen reader reads with its name.
+  const auto show = [&](TLabel* mark, TControl* field, TField place) {
+    const TFinding* finding = worst[static_cast<std::size_t>(place)];
+    const std::string said =
+        finding ? std::string(SeverityWord(finding->Severity)) + ": " + finding->Text : "";
+    mark->Caption = finding ? MarkOf(finding->Severity) + said : said;
+    mark->AccessibleName = said;
+    field->AccessibleDescription = said;
   };
-  show(QuestionMark, TField::Question);
+  show(QuestionMark, QuestionField, TField::Question);
   for (int i = 0; i < 4; ++i) {
-    show(AnswerMarks[static_cast<std::size_t>(i)],
+    show(AnswerMarks[static_cast<std::size_t>(i)], AnswerFields[static_cast<std::size_t>(i)],
          static_cast<TField>(static_cast<int>(TField::AnswerA) + i));
   }
-  show(RightMark, TField::Number);
+  show(RightMark, RightChoice, TField::Number);
 }
 
 void TEditorForm::UpdateButtons() {
@@ -515,6 +550,8 @@ bool TEditorForm::SaveAll() {
     if (!failure.empty()) {
       MessageDlg("Не удалось сохранить " + name + ": " + failure, mtError, mbOK, 0);
       all = false;
+    } else {
+      host_.Saved(set.Path, written.Bytes);
     }
   }
   Changed();

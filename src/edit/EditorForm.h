@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "check/Findings.h"
+#include "edit/MeasureCache.h"
 #include "edit/SetFindings.h"
 #include "edit/SetFolder.h"
 #include "platform/Button.h"
@@ -26,6 +27,9 @@ class TEditorHost {
   // Plays the folder's sets from the set given (from 0) and returns when the game is over;
   // returns why it could not, or an empty string.
   virtual std::string Play(const std::string& folder, int set) = 0;
+  // A set was saved to its file with these bytes. The page hands them to the author as a
+  // download; on the desktop the file is all.
+  virtual void Saved(const std::string& /*path*/, const std::string& /*bytes*/) {}
 };
 
 // The set editor's window: a folder's six sets, the chosen set's questions, the chosen
@@ -76,6 +80,9 @@ class TEditorForm : public TForm {
   void Redo();
   void Play();
   void AskAndOpen();
+  // Where the folder's sets have unsaved changes, asks to save them (save, discard, cancel);
+  // false where the author keeps the folder.
+  bool ReadyToLeaveFolder();
 
  protected:
   void FormClose() override;
@@ -88,6 +95,9 @@ class TEditorForm : public TForm {
   // Before a change to the chosen set; `merge` joins the letters typed into one field.
   void Record(const std::string& merge = "");
   void Changed();
+  // Measures the texts of this set and the next ones, each from the message loop, then works
+  // out the findings.
+  void MeasureSoon(int set);
   void ChooseSet(int set);
   void ChooseQuestion(int question);
   void TextTyped(TField field);
@@ -103,9 +113,17 @@ class TEditorForm : public TForm {
   TLabel* NewMark(int left, int top, int width);
 
   TEditorHost& host_;
+  TMeasureCache gauge_;
   TSetFolder folder_;
   int set_ = 0;
   int question_ = 0;
   std::array<TSetFindings, kSetCount> findings_;
-  bool showing_ = false;  // the program fills the fields: their changes are not the author's
+  bool showing_ = false;
+  // A folder is being opened: its sets show before their findings are worked out.
+  bool opening_ = false;
+  // The folder was just opened and its findings are still to be worked out.
+  bool findingsDue_ = false;
+  // Whether the form still lives when a call it posted comes.
+  std::shared_ptr<int> alive_ =
+      std::make_shared<int>(0);  // the program fills the fields: their changes are not the author's
 };

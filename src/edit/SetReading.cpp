@@ -47,7 +47,7 @@ TReadSet ReadSetForEditing(std::string_view given) {
                                : change.Text);
     }
   } else if (given.size() >= 2 && ((given[0] == '\xFF' && given[1] == '\xFE') ||
-                                     (given[0] == '\xFE' && given[1] == '\xFF'))) {
+                                   (given[0] == '\xFE' && given[1] == '\xFF'))) {
     // UTF-16, decoded as the checker decodes it.
     bytes = Joined(text.Lines);
   } else if (!IsValidUtf8(given)) {

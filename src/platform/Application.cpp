@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/Guard.h"
+
 #include "platform/Driver.h"
 #include "platform/Form.h"
 
@@ -35,6 +37,10 @@ void TApplication::Run() {
 
 void TApplication::ProcessMessages() {
   driver_->ProcessMessages();
+}
+
+void TApplication::Post(std::function<void()> call) {
+  driver_->Post([call = std::move(call)] { RunGuarded(call); });
 }
 
 void TApplication::Terminate() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ class TApplication {
   // Handles the window messages that are waiting, then returns.
   void ProcessMessages();
   void Terminate();
+  // Makes the call from the message loop once the events waiting now are handled, so that a
+  // window shows before slower work; guarded as a handler is.
+  void Post(std::function<void()> call);
 
  private:
   void Adopt(TForm* form);
@@ -44,3 +48,8 @@ class TApplication {
 };
 
 extern TApplication* Application;
+
+// Starts the form library for windows that no screen shows, on a screen of this size without
+// panels: what a program that measures texts or takes pictures of windows (the checker) runs on,
+// whatever screen the machine has, or none.
+std::unique_ptr<TApplication> StartOffscreen(int& argc, char** argv, int width, int height);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -75,12 +76,26 @@ class TApplicationDriver {
   // Handles the window messages that are waiting, then returns.
   virtual void ProcessMessages() = 0;
   virtual void Quit() = 0;
+  // Has the message loop make the call once the events waiting now are handled. A back end
+  // without a way to wait calls it at once.
+  virtual void Post(std::function<void()> call) { call(); }
 };
 
 // Shows the system's modal message box: the title, the message, the type's icon, the buttons of
 // TMsgDlgButton with the first the default; returns the TModalResult of the button pressed.
 int RunMessageBox(const std::string& title, const std::string& message, TMsgDlgType type,
                   int buttons);
+
+// For a program that shows no window (the checker): readies the back end, before the
+// application connects, to make windows that no screen shows, and to keep its own chatter off the
+// program's output. `program` is the program file's path.
+void PrepareOffscreen(const std::string& program);
+
+// Writes the top left width x height pixels of the window's client area, painted as the window
+// paints them (also where it was never shown), to a PNG file saved whole or not at all; returns
+// why it could not, or "". Each back end has it in a file of its own, so that only a program that
+// takes pictures links the system's image encoder.
+std::string SaveFormPicture(TForm& form, const std::string& path, int width, int height);
 
 // Made by the back end the program is built with.
 std::unique_ptr<TFormDriver> MakeDriver(TForm& form);

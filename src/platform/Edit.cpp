@@ -9,6 +9,12 @@ TEdit::TEdit(TForm* form) : TControl(form) {
 }
 
 void TEdit::Sync() {
+  // A wrapping field is another control than a one-line one on some systems: a field whose
+  // WordWrap changed gets a driver of the other kind.
+  if (WordWrap != madeWrapping_) {
+    madeWrapping_ = WordWrap;
+    Attach(MakeDriver(*this));
+  }
   // A text from the program is one line too: the field never shows a break the file cannot keep.
   const std::string line = OneLine(Text);
   if (line != Text.Get()) Text = line;

@@ -26,6 +26,9 @@ class TEdit : public TControl {
 
  protected:
   void Sync() override;
+
+ private:
+  bool madeWrapping_ = false;  // what the driver was made for
 };
 
 // The text with each line break (CR LF, LF, CR) made a blank.

@@ -131,6 +131,10 @@ void TForm::TabTo(bool backwards) {
   if (TControl* next = NextTabStop(backwards)) next->SetFocus();
 }
 
+void TForm::Dropped(const std::vector<std::string>& paths) {
+  if (OnDropFiles && !paths.empty()) RunGuarded([&] { OnDropFiles(paths); });
+}
+
 void TForm::Resized() {
   RunGuarded([this] { FormResize(); });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,11 @@ class TForm : public TPropertyOwner {
   // The window shows the program's icon in its title bar and the task bar.
   void UseProgramIcon();
 
+  // Writes the top left width x height pixels of the client area, as the window paints them, to
+  // a PNG file, saved whole or not at all; also for a window never shown. Returns why it could
+  // not, or "".
+  std::string SavePicture(const std::string& path, int width, int height);
+
   // Scales every control's place and own font, the client size and the window's font by m / d.
   void ScaleBy(int m, int d);
   // How much ScaleBy has scaled the window in all, 1 at design.
@@ -91,6 +97,11 @@ class TForm : public TPropertyOwner {
   void TabTo(bool backwards);
   // The client area changed its size, or the window was shown.
   void Resized();
+  // Files or folders were dropped on the window (paths in UTF-8).
+  void Dropped(const std::vector<std::string>& paths);
+
+  // Takes files and folders dropped on the window where set.
+  std::function<void(const std::vector<std::string>&)> OnDropFiles;
 
  protected:
   // Runs before the window closes by any means; Abort() keeps it open.

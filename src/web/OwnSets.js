@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     mostBytes: 32 * 1024 * 1024,
     status: null,
     save: null,
+    taken: [],  // called with the numbers of the sets taken, each time files are given
 
     Start: function() {
       addOnPreMain(function() {
@@ -65,6 +66,24 @@ mergeInto(LibraryManager.library, {
       OwnSets.files[place] = bytes;
     },
 
+    // A file the game already has under /game, written there by the program (the editor's
+    // save): the page's own from now on, and saved with the page.
+    Keep: function(place, bytes) {
+      OwnSets.files[place] = bytes;
+      if (OwnSets.save) OwnSets.save.hidden = false;
+    },
+
+    // Hands the player a file, as a download.
+    Download: function(blob, name) {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+    },
+
     // Reads the files, puts the game's among them in place and says what was taken.
     Take: function(given) {
       var taken = given.map(function(entry) {
@@ -94,6 +113,7 @@ mergeInto(LibraryManager.library, {
           said = 'Среди этих файлов нет наборов 1.txt … 6.txt и звуков в папке wav.';
         }
         OwnSets.Say(said);
+        OwnSets.taken.forEach(function(taken) { taken(sets); });
       });
     },
 
@@ -174,13 +194,7 @@ mergeInto(LibraryManager.library, {
       }
       saved.textContent = JSON.stringify(files);
       var html = '<!DOCTYPE html>\n' + page.outerHTML;
-      var link = document.createElement('a');
-      link.href = URL.createObjectURL(new Blob([html], {type: 'text/html'}));
-      link.download = 'Сотнелов со своими наборами.html';
-      document.body.append(link);
-      link.click();
-      link.remove();
-      setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+      OwnSets.Download(new Blob([html], {type: 'text/html'}), 'Сотнелов со своими наборами.html');
     },
   },
 

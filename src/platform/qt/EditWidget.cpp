@@ -51,6 +51,8 @@ class TWrappingEditWidget : public TControlWidget<QPlainTextEdit> {
   }
 
   void Sync() override {
+    // Placed first: a text laid out in a field of no height stays scrolled when it grows.
+    TControlWidget::Sync();
     const QString text = QString::fromStdString(edit_.Text);
     if (toPlainText() != text) {
       syncing_ = true;
@@ -63,7 +65,6 @@ class TWrappingEditWidget : public TControlWidget<QPlainTextEdit> {
     }
     setReadOnly(edit_.ReadOnly);
     setAccessibleName(QString::fromStdString(edit_.AccessibleName));
-    TControlWidget::Sync();
   }
 
  protected:

@@ -3,11 +3,15 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QIcon>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 
@@ -43,6 +47,17 @@ class TFormWidget : public QWidget, public TFormDriver {
  protected:
   void closeEvent(QCloseEvent*) override;
   void resizeEvent(QResizeEvent*) override { form_.Resized(); }
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    if (form_.OnDropFiles && event->mimeData()->hasUrls()) event->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* event) override {
+    std::vector<std::string> paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+      if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+    }
+    event->acceptProposedAction();
+    form_.Dropped(paths);
+  }
   void showEvent(QShowEvent*) override { form_.Resized(); }
   void keyPressEvent(QKeyEvent* event) override {
     event->setAccepted(form_.KeyPressed(ReadKey(*event)));
@@ -111,6 +126,7 @@ void TFormWidget::Sync() {
   if (this->font() != font) setFont(font);
   const QString description = QString::fromStdString(form_.AccessibleDescription);
   if (accessibleDescription() != description) setAccessibleDescription(description);
+  setAcceptDrops(static_cast<bool>(form_.OnDropFiles));
   update();
 }
 

@@ -1,3 +1,4 @@
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -13,11 +14,13 @@ QStringList ItemTexts(const TItemList& list) {
   return texts;
 }
 
-// Ctrl+Up and Ctrl+Down are the window's (they move a question), not the list's.
-bool IsCommandArrow(const QKeyEvent* event) {
-  return (event->modifiers() & Qt::ControlModifier) &&
-         (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+// Keys with Ctrl are the window's commands (Ctrl+S, Ctrl+Up), not the list's: Qt's lists
+// would take Ctrl+N as a letter to search for and Ctrl+Up as a move of their own.
+bool IsCommand(const QKeyEvent* event) {
+  return event->modifiers() & Qt::ControlModifier;
 }
+
+QAccessibleInterface* ComboBoxAccessibility(const QString&, QObject* object);
 
 class TListBoxWidget : public TControlWidget<QListWidget> {
  public:
@@ -51,7 +54,7 @@ class TListBoxWidget : public TControlWidget<QListWidget> {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if (IsCommandArrow(event)) {
+    if (IsCommand(event)) {
       event->ignore();
       return;
     }
@@ -66,6 +69,8 @@ class TListBoxWidget : public TControlWidget<QListWidget> {
 class TComboBoxWidget : public TControlWidget<QComboBox> {
  public:
   explicit TComboBoxWidget(TComboBox& combo) : TControlWidget(combo), combo_(combo) {
+    static const bool installed = (QAccessible::installFactory(ComboBoxAccessibility), true);
+    (void)installed;
     connect(this, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { combo_.Chosen(index); });
   }
@@ -85,7 +90,7 @@ class TComboBoxWidget : public TControlWidget<QComboBox> {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if (IsCommandArrow(event)) {
+    if (IsCommand(event)) {
       event->ignore();
       return;
     }
@@ -95,6 +100,31 @@ class TComboBoxWidget : public TControlWidget<QComboBox> {
  private:
   TComboBox& combo_;
 };
+
+// Qt names a drop-down list by the item it shows; a screen reader is to name it by its label
+// («Верный ответ») and read the item shown as its value.
+class TComboBoxAccessibility : public QAccessibleWidget {
+ public:
+  explicit TComboBoxAccessibility(QComboBox* combo)
+      : QAccessibleWidget(combo, QAccessible::ComboBox), combo_(combo) {}
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && !combo_->accessibleName().isEmpty()) {
+      return combo_->accessibleName();
+    }
+    if (kind == QAccessible::Value || kind == QAccessible::Name) return combo_->currentText();
+    return QAccessibleWidget::text(kind);
+  }
+
+ private:
+  QComboBox* combo_;
+};
+
+QAccessibleInterface* ComboBoxAccessibility(const QString&, QObject* object) {
+  if (auto* widget = dynamic_cast<TComboBoxWidget*>(object)) {
+    return new TComboBoxAccessibility(widget);
+  }
+  return nullptr;
+}
 
 }  // namespace
 

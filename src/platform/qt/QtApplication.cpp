@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <thread>
 
 #include "platform/Driver.h"
@@ -47,6 +48,9 @@ class TQtApplication : public TApplicationDriver {
   void Run() override { QApplication::exec(); }
   void ProcessMessages() override { QCoreApplication::processEvents(); }
   void Quit() override { QCoreApplication::quit(); }
+  void Post(std::function<void()> call) override {
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(call));
+  }
 
  private:
   TFontWarmUp fontWarmUp_;  // before app_, so that it starts first

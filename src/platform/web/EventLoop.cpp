@@ -1,9 +1,11 @@
 #include "platform/web/EventLoop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/Button.h"
+#include "platform/Guard.h"
 #include "platform/InputBlock.h"
 #include "platform/Label.h"
 #include "platform/MainThread.h"
@@ -22,6 +24,8 @@ struct TPageEvent {
   int Flags = 0;
   std::string Code;
 };
+
+std::function<void(TForm&, const std::string&)> CommandHandler;
 
 bool TakeEvent(TPageEvent& event) {
   constexpr int kRoom = 64;
@@ -57,6 +61,16 @@ void Dispatch(const TPageEvent& event) {
     }
     return;
   }
+  if (event.Kind == kEventCommand) {
+    // Meant for a window that no longer takes input (a modal one opened meanwhile), it goes
+    // nowhere, as a press would.
+    if (active && CommandHandler && (event.Target == 0 || event.Target == active->Id()) &&
+        !InputBlockedOn(&active->Form())) {
+      TForm& window = active->Form();
+      RunGuarded([&] { CommandHandler(window, event.Code); });
+    }
+    return;
+  }
   if (event.Kind == kEventClose) {
     if (active && active->Id() == event.Target && !InputBlockedOn(&active->Form())) {
       active->Close();
@@ -78,6 +92,10 @@ void Dispatch(const TPageEvent& event) {
 }
 
 }  // namespace
+
+void OnPageCommand(std::function<void(TForm& window, const std::string& command)> handler) {
+  CommandHandler = std::move(handler);
+}
 
 void DispatchPendingEvents() {
   TPageEvent event;

@@ -53,6 +53,14 @@ void sotnelov_focus(int id);
 int sotnelov_focused();
 // Width and height of a caption on one line, into size[0] and size[1].
 void sotnelov_measure(const char* text, const char* font, int pixels, int bold, int* size);
+// A label's caption laid out and drawn as the label shows it, in a label of this size: the box of
+// the pixels it colours into box[0..3] (left, top, right, bottom), all 0 for none.
+void sotnelov_label_ink(const char* caption, const char* font, int pixels, int bold, int align,
+                        int wrap, int width, int height, int* box);
+// Whether the label's font itself has a letter for the character.
+int sotnelov_label_shows(const char* font, int bold, int character);
+// The family the page draws the font in, as UTF-8 into family, cut to room with its end.
+void sotnelov_label_family(const char* font, int bold, char* family, int room);
 
 // Kinds of event.
 enum {
@@ -61,7 +69,8 @@ enum {
   kEventPress = 2,
   kEventKey = 3,
   kEventClose = 4,
-  kEventChange = 5  // a field's text or a list's choice, changed by the user
+  kEventChange = 5,  // a field's text or a list's choice, changed by the user
+  kEventCommand = 6  // the page's own, named by its code, for the window its target names (0 any)
 };
 // The modifiers held with a key.
 enum { kKeyShift = 1, kKeyControl = 2, kKeyAlt = 4, kKeyMeta = 8 };

@@ -319,10 +319,14 @@ mergeInto(LibraryManager.library, {
     client.style.background = UTF8ToString(color);
     Page.Font(client, UTF8ToString(font), pixels, bold);
     if (frame.sotnelovCaption) {
-      // Centred on the desk, frame and all, never past its top left corner.
+      // Centred on the desk, frame and all, never past its top left corner; a window larger
+      // than the desk (the set editor's) is shrunk to fit it, as the desk fits the viewport.
       var outerWidth = width + 8, outerHeight = height + 34;
-      frame.style.left = Math.max(0, Math.floor((800 - outerWidth) / 2)) + 'px';
-      frame.style.top = Math.max(0, Math.floor((600 - outerHeight) / 2)) + 'px';
+      var fit = Math.min(1, 800 / outerWidth, 600 / outerHeight);
+      frame.style.transformOrigin = '0 0';
+      frame.style.transform = fit < 1 ? 'scale(' + fit + ')' : '';
+      frame.style.left = Math.max(0, Math.floor((800 - outerWidth * fit) / 2)) + 'px';
+      frame.style.top = Math.max(0, Math.floor((600 - outerHeight * fit) / 2)) + 'px';
     }
   },
 
@@ -422,18 +426,15 @@ mergeInto(LibraryManager.library, {
     Page.items[id] = null;
   },
 
-  sotnelov_label_sync__deps: ['$Page'],
+  sotnelov_label_sync__deps: ['$Page', '$LabelText'],
   sotnelov_label_sync: function(id, caption, spoken, font, pixels, bold, color, background,
                                 align, wrap, panel, pressable, focusFrame) {
     var element = Page.items[id];
     caption = UTF8ToString(caption);
     spoken = UTF8ToString(spoken);
-    var metrics = Page.Font(element, UTF8ToString(font), pixels, bold);
     var style = element.style;
     style.color = UTF8ToString(color);
     style.background = UTF8ToString(background);
-    style.textAlign = ['left', 'right', 'center'][align];
-    style.whiteSpace = wrap ? 'pre-wrap' : 'pre';
     style.setProperty('--focus-frame', focusFrame + 'px');
     // The text as shown, and the name a screen reader speaks where it says more than that.
     if (!element.sotnelovShown) {
@@ -442,11 +443,8 @@ mergeInto(LibraryManager.library, {
       element.sotnelovSpoken.className = 'spoken';
       element.append(element.sotnelovShown, element.sotnelovSpoken);
     }
-    Page.SetCaption(element.sotnelovShown, caption);
-    // The first line's baseline where the desktop puts it: the ascent below the top, and lower
-    // by what the tallest letters need, not by half the gap between lines.
-    element.sotnelovShown.style.position = 'relative';
-    element.sotnelovShown.style.top = (metrics.above - Math.floor(metrics.gap / 2)) + 'px';
+    LabelText.Lay(element, element.sotnelovShown, caption, UTF8ToString(font), pixels, bold, align,
+                  wrap);
     var shownText = element.sotnelovShown.textContent;
     var differs = spoken !== shownText;
     var role = panel ? 'group' : pressable ? 'button' : null;
@@ -622,7 +620,8 @@ mergeInto(LibraryManager.library, {
 
   // The next thing the player did: its kind (0 when nothing waits), its target's id, and for a
   // key its code and modifiers. Kinds: 1 a mouse button down, 2 a press (a button's click, or a
-  // screen reader's action), 3 a key, 4 a window's close box, 5 a field's change.
+  // screen reader's action), 3 a key, 4 a window's close box, 5 a field's change, 6 a command of
+  // the page's own, named by its code (see OwnSets.js).
   sotnelov_next_event__deps: ['$Page'],
   sotnelov_next_event: function(target, flags, code, room) {
     var event = Page.queue.shift();
@@ -650,5 +649,237 @@ mergeInto(LibraryManager.library, {
         wakeUp();
       };
     });
+  },
+});
+
+// What a program that measures texts (the set authors' checker and editor) asks of a label: where
+// the pixels of a caption lie, and whether its font has a letter. A caption is laid out by the
+// page itself, in an element styled as the label's is (LabelText.Lay, which the label uses too),
+// out of sight; its words are then drawn on a canvas where the page put them, and the canvas's
+// pixels read, since a page cannot read the pixels of its own elements.
+mergeInto(LibraryManager.library, {
+  $LabelText__deps: ['$Page'],
+  $LabelText: {
+    gauge: null,  // made at the first measure (Gauge)
+
+    // Styles a label's element, and the element of its shown text, to show the caption; returns
+    // the font's metrics.
+    Lay: function(element, shown, caption, name, pixels, bold, align, wrap) {
+      var metrics = Page.Font(element, name, pixels, bold);
+      element.style.textAlign = ['left', 'right', 'center'][align];
+      element.style.whiteSpace = wrap ? 'pre-wrap' : 'pre';
+      Page.SetCaption(shown, caption);
+      // The first line's baseline where the desktop puts it: the ascent below the top, and lower
+      // by what the tallest letters need, not by half the gap between lines.
+      shown.style.position = 'relative';
+      shown.style.top = (metrics.above - Math.floor(metrics.gap / 2)) + 'px';
+      return metrics;
+    },
+
+    // The hidden label the captions are laid out in, untouched by the desk's scale, and a canvas.
+    Gauge: function() {
+      if (LabelText.gauge) return LabelText.gauge;
+      var box = document.createElement('div');
+      box.setAttribute('aria-hidden', 'true');
+      box.style.cssText = 'position:absolute;left:0;top:0;width:0;height:0;overflow:hidden;' +
+          'visibility:hidden;pointer-events:none';
+      var label = document.createElement('div');
+      label.className = 'label';
+      var shown = document.createElement('span');
+      label.append(shown);
+      var probe = document.createElement('div');
+      probe.className = 'label';
+      box.append(label, probe);
+      document.body.append(box);
+      var canvas = document.createElement('canvas');
+      LabelText.gauge = {label: label, shown: shown, probe: probe, baselines: {}, shows: {},
+                         canvas: canvas,
+                         context: canvas.getContext('2d', {willReadFrequently: true})};
+      return LabelText.gauge;
+    },
+
+    // How far below the top of a letter's box the page puts its baseline, in this font.
+    Baseline: function(name, pixels, bold) {
+      var gauge = LabelText.Gauge();
+      var key = name + '/' + pixels + '/' + bold;
+      if (key in gauge.baselines) return gauge.baselines[key];
+      var probe = gauge.probe;
+      Page.Font(probe, name, pixels, bold);
+      probe.textContent = 'x';
+      // An empty inline block stands on the baseline.
+      var marker = document.createElement('span');
+      marker.style.cssText = 'display:inline-block;width:0;height:0';
+      probe.append(marker);
+      var range = document.createRange();
+      range.selectNodeContents(probe.firstChild);
+      var below = marker.getBoundingClientRect().bottom - range.getBoundingClientRect().top;
+      gauge.baselines[key] = below;
+      return below;
+    },
+
+    // See TLabel::InkBounds: [left, top, right, bottom] in the label's pixels, null for none.
+    Ink: function(caption, name, pixels, bold, align, wrap, width, height) {
+      var gauge = LabelText.Gauge();
+      gauge.label.style.width = width + 'px';
+      gauge.label.style.height = height + 'px';
+      LabelText.Lay(gauge.label, gauge.shown, caption, name, pixels, bold, align, wrap);
+      var below = LabelText.Baseline(name, pixels, bold);
+      var origin = gauge.label.getBoundingClientRect();
+      // The words as the page placed them, each drawn at once so that its letters keep their
+      // kerning, and the access keys' underlines; blanks colour nothing.
+      var words = [], underlines = [], layout = null, word = null;
+      var range = document.createRange();
+      var texts = document.createTreeWalker(gauge.shown, NodeFilter.SHOW_TEXT);
+      for (var node = texts.nextNode(); node; node = texts.nextNode()) {
+        var underlined = node.parentNode !== gauge.shown;
+        for (var i = 0; i < node.data.length;) {
+          var size = node.data.codePointAt(i) > 0xFFFF ? 2 : 1;
+          var letter = node.data.substr(i, size);
+          range.setStart(node, i);
+          range.setEnd(node, i + size);
+          i += size;
+          if (/\s/.test(letter)) {
+            word = null;
+            continue;
+          }
+          var box = range.getBoundingClientRect();
+          var left = box.left - origin.left, right = box.right - origin.left;
+          var top = box.top - origin.top, bottom = box.bottom - origin.top;
+          if (box.width === 0 && box.height === 0) {
+            // A mark that belongs to the letter before it.
+            if (word) word.text += letter;
+            continue;
+          }
+          if (!word || Math.abs(word.top - top) > 0.5) {
+            word = {text: '', left: left, top: top};
+            words.push(word);
+          }
+          word.text += letter;
+          word.left = Math.min(word.left, left);
+          if (underlined) underlines.push({left: left, right: right, baseline: top + below});
+          layout = layout ? {left: Math.min(layout.left, left), top: Math.min(layout.top, top),
+                             right: Math.max(layout.right, right),
+                             bottom: Math.max(layout.bottom, bottom)} :
+                            {left: left, top: top, right: right, bottom: bottom};
+        }
+      }
+      if (!layout) return null;
+      // A word wider than the label sticks out at its sides, whatever the letters look like.
+      if (layout.left < -0.01 || layout.right > width + 0.01) {
+        return [Math.floor(layout.left), Math.floor(layout.top), Math.ceil(layout.right),
+                Math.ceil(layout.bottom)];
+      }
+      // Drawn in a canvas of the label's width and the lines' height, with room on every side.
+      var room = 8 + Math.ceil(pixels / 2);
+      var canvas = gauge.canvas, context = gauge.context;
+      canvas.width = width + 2 * room;
+      canvas.height = Math.ceil(Math.max(height, layout.bottom)) + 2 * room;
+      context.font = Page.Face(name, bold).replace('{size}', pixels);
+      context.textBaseline = 'alphabetic';
+      context.fillStyle = '#000';
+      words.forEach(function(each) {
+        context.fillText(each.text, room + each.left, room + each.top + below);
+      });
+      // An access key's underline as Chromium draws it: a tenth of the font's size thick, on
+      // whole pixels, below the baseline by half that and at least a pixel.
+      var thickness = pixels / 10;
+      underlines.forEach(function(each) {
+        var left = Math.round(each.left);
+        context.fillRect(room + left, room + Math.round(each.baseline) +
+                         Math.max(1, Math.ceil(thickness / 2)), Math.round(each.right) - left,
+                         Math.max(1, Math.floor(thickness)));
+      });
+      var pixelsDrawn = context.getImageData(0, 0, canvas.width, canvas.height).data;
+      var ink = null;
+      for (var y = 0; y < canvas.height; ++y) {
+        for (var x = 0; x < canvas.width; ++x) {
+          if (pixelsDrawn[(y * canvas.width + x) * 4 + 3] === 0) continue;
+          if (!ink) ink = [x, y, x + 1, y + 1];
+          ink = [Math.min(ink[0], x), Math.min(ink[1], y), Math.max(ink[2], x + 1),
+                 Math.max(ink[3], y + 1)];
+        }
+      }
+      return ink && [ink[0] - room, ink[1] - room, ink[2] - room, ink[3] - room];
+    },
+
+    // The first family of the label's font, the page's own for the game's fonts.
+    Family: function(name, bold) {
+      var families = Page.Face(name, bold).replace(/^\S+ \{size\}px /, '');
+      return families.split(',')[0].trim();
+    },
+
+    // The character drawn in the font at 32 pixels: its advance and the canvas's pixels.
+    Picture: function(font, text) {
+      var gauge = LabelText.Gauge(), canvas = gauge.canvas, context = gauge.context;
+      canvas.width = 96;
+      canvas.height = 64;
+      context.font = font;
+      context.textBaseline = 'alphabetic';
+      context.fillStyle = '#000';
+      context.fillText(text, 24, 44);
+      return {advance: context.measureText(text).width,
+              pixels: context.getImageData(0, 0, canvas.width, canvas.height).data};
+    },
+
+    // Whether two pictures of Picture are the same.
+    Same: function(one, other) {
+      if (one.advance !== other.advance) return false;
+      for (var i = 3; i < one.pixels.length; i += 4) {
+        if (one.pixels[i] !== other.pixels[i]) return false;
+      }
+      return true;
+    },
+
+    // Whether the label's font itself has a letter for the character. The page's fonts are cut to
+    // the letters a set can show, and the browser draws any other in a font of the system's, or,
+    // where none has it, as the first font's sign for a missing letter; so the question is put to
+    // the browser's own drawing. The character is drawn after the label's font and after a family
+    // no page has, each followed by the same fallback: where the label's font lacks it, the
+    // fallback draws both alike. Where no font has it, the two signs for a missing letter differ,
+    // so the first is also held against the label's font's sign, drawn for U+10FFFF, which no
+    // font has. (document.fonts.check cannot tell: it says only whether a font is still loading,
+    // not which letters it has.) A character that draws nothing either way, as a soft hyphen,
+    // shows nothing wrong in its place.
+    Shows: function(name, bold, code) {
+      var gauge = LabelText.Gauge();
+      var key = name + '/' + bold + '/' + code;
+      if (key in gauge.shows) return gauge.shows[key];
+      var size = (bold ? '700' : '400') + ' 32px ';
+      var font = size + LabelText.Family(name, bold) + ', monospace';
+      var text = String.fromCodePoint(code);
+      var own = LabelText.Picture(font, text);
+      var fallback = LabelText.Picture(size + '"sotnelov no such font", monospace', text);
+      var shows;
+      if (LabelText.Same(own, fallback)) {
+        shows = fallback.advance === 0 && fallback.pixels.every(function(value, i) {
+          return i % 4 !== 3 || value === 0;
+        });
+      } else {
+        shows = !LabelText.Same(own, LabelText.Picture(font, String.fromCodePoint(0x10FFFF)));
+      }
+      gauge.shows[key] = shows;
+      return shows;
+    },
+  },
+
+  // The box of the pixels the caption colours in the label into box[0..3] (left, top, right,
+  // bottom); all 0 where it colours none.
+  sotnelov_label_ink__deps: ['$LabelText'],
+  sotnelov_label_ink: function(caption, font, pixels, bold, align, wrap, width, height, box) {
+    var ink = typeof document === 'undefined' ? null :
+        LabelText.Ink(UTF8ToString(caption), UTF8ToString(font), pixels, bold, align, wrap,
+                      width, height);
+    for (var i = 0; i < 4; ++i) HEAP32[(box >> 2) + i] = ink ? ink[i] : 0;
+  },
+
+  sotnelov_label_shows__deps: ['$LabelText'],
+  sotnelov_label_shows: function(font, bold, character) {
+    if (typeof document === 'undefined') return 1;
+    return LabelText.Shows(UTF8ToString(font), bold, character) ? 1 : 0;
+  },
+
+  sotnelov_label_family__deps: ['$LabelText'],
+  sotnelov_label_family: function(font, bold, family, room) {
+    stringToUTF8(LabelText.Family(UTF8ToString(font), bold).replace(/"/g, ''), family, room);
   },
 });

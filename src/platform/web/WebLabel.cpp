@@ -18,6 +18,22 @@ class TWebLabel : public TWebControl {
                      label_.Font.PixelSize(), label_.Font.Bold, size);
     return {size[0], size[1]};
   }
+  TInkBox InkBounds(const std::string& caption) const override {
+    int box[4] = {0, 0, 0, 0};
+    const TFont& font = label_.Font;
+    sotnelov_label_ink(caption.c_str(), font.Name.Get().c_str(), font.PixelSize(), font.Bold,
+                       label_.Alignment, label_.WordWrap, label_.Width, label_.Height, box);
+    return {box[0], box[1], box[2], box[3]};
+  }
+  bool CanShow(char32_t character) const override {
+    return sotnelov_label_shows(label_.Font.Name.Get().c_str(), label_.Font.Bold,
+                                static_cast<int>(character)) != 0;
+  }
+  std::string FontFamily() const override {
+    char family[256] = {};
+    sotnelov_label_family(label_.Font.Name.Get().c_str(), label_.Font.Bold, family, sizeof family);
+    return family;
+  }
 
  protected:
   void SyncLook() override {

@@ -1,12 +1,13 @@
 #include "platform/win32/ChildWindow.h"
 
-void TChildWindow::Create(const wchar_t* type, DWORD style, HWND parent, const TChildLook& look) {
+void TChildWindow::Create(const wchar_t* type, DWORD style, HWND parent, const TChildLook& look,
+                          DWORD extendedStyle) {
   Destroy();
   if (look.Visible) style |= WS_VISIBLE;
   if (!look.Enabled) style |= WS_DISABLED;
   const RECT& at = look.Place;
-  handle_ = CreateWindowExW(0, type, look.Text.c_str(), WS_CHILD | style, at.left, at.top,
-                            at.right - at.left, at.bottom - at.top, parent, nullptr,
+  handle_ = CreateWindowExW(extendedStyle, type, look.Text.c_str(), WS_CHILD | style, at.left,
+                            at.top, at.right - at.left, at.bottom - at.top, parent, nullptr,
                             GetModuleHandleW(nullptr), nullptr);
   shown_ = look;
 }

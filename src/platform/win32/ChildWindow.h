@@ -23,7 +23,8 @@ class TChildWindow {
 
   HWND Handle() const { return handle_; }
   // Makes the window with all of its look in one call.
-  void Create(const wchar_t* type, DWORD style, HWND parent, const TChildLook& look);
+  void Create(const wchar_t* type, DWORD style, HWND parent, const TChildLook& look,
+              DWORD extendedStyle = 0);
   void Destroy();
   // Brings the window to the look.
   void Show(const TChildLook& look);

@@ -81,10 +81,15 @@ void HandleMessage(MSG& message) {
     // Input already on its way to a window that a modal one has disabled since is not taken.
     if (window && (!IsWindowEnabled(window) || InputBlockedFor(window))) return;
     // A held key repeats its press many times a second. Nothing in the game acts on those
-    // repeats: a held Enter after a reveal would otherwise press one button after another.
+    // repeats: a held Enter after a reveal would otherwise press one button after another. A
+    // field or a list takes them as its own (a held Backspace), never as the window's keys.
     const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-    if (keyDown && (message.lParam & (1 << 30))) return;
-    if (TWinForm* form = TWinForm::FromHandle(window); form && form->PreTranslate(message)) return;
+    TWinForm* form = TWinForm::FromHandle(window);
+    if (keyDown && (message.lParam & (1 << 30))) {
+      if (!form || !form->TakesHeldKeys(message.hwnd)) return;
+    } else if (form && form->PreTranslate(message)) {
+      return;
+    }
   }
   TranslateMessage(&message);
   DispatchMessageW(&message);

@@ -11,6 +11,7 @@ class TWinButton : public TWinControl {
  public:
   explicit TWinButton(TButton& button);
   HWND Window() const override { return window_.Handle(); }
+  bool ShowsItself() const override { return true; }
   void Sync() override;
 
  private:

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
+#include "platform/ItemList.h"
 #include "platform/Label.h"
 #include "platform/ModalEnd.h"
 #include "platform/win32/Keyboard.h"
@@ -254,7 +255,7 @@ void TWinForm::Paint() {
   PAINTSTRUCT paint;
   HDC screen = BeginPaint(handle_, &paint);
   for (TControl* control : form_.Controls) {
-    if (dynamic_cast<TButton*>(control) && control->Visible) {
+    if (WinControlOf(*control).ShowsItself() && control->Visible) {
       ExcludeClipRect(screen, control->Left, control->Top, control->Left + control->Width,
                       control->Top + control->Height);
     }
@@ -273,7 +274,7 @@ void TWinForm::PaintArea(HDC screen, const RECT& area) {
     SetWindowOrgEx(dc, area.left, area.top, nullptr);
     FillRect(dc, &area, BrushFor(form_.Color));
     for (TControl* control : form_.Controls) {
-      if (!control->Visible || dynamic_cast<TButton*>(control)) continue;
+      if (!control->Visible || WinControlOf(*control).ShowsItself()) continue;
       const RECT place{control->Left, control->Top, control->Left + control->Width,
                        control->Top + control->Height};
       RECT common;
@@ -296,15 +297,30 @@ void TWinForm::PaintInto(HDC target, int width, int height) {
   if (!live_) GoLive();
   PaintArea(target, RECT{0, 0, width, height});
   for (TControl* control : form_.Controls) {
-    auto* button = dynamic_cast<TButton*>(control);
-    if (!button || !button->Visible) continue;
+    if (!control->Visible || !WinControlOf(*control).ShowsItself()) continue;
     const int saved = SaveDC(target);
-    IntersectClipRect(target, button->Left, button->Top, button->Left + button->Width,
-                      button->Top + button->Height);
-    SetViewportOrgEx(target, button->Left, button->Top, nullptr);
-    SendMessageW(WindowOf(button), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(target),
-                 PRF_CLIENT | PRF_ERASEBKGND);
+    IntersectClipRect(target, control->Left, control->Top, control->Left + control->Width,
+                      control->Top + control->Height);
+    PrintChild(target, WindowOf(control));
     RestoreDC(target, saved);
+  }
+}
+
+void TWinForm::PrintChild(HDC target, HWND child) const {
+  // The system prints only a window's client area: its sunken edge is drawn here.
+  RECT outer;
+  GetWindowRect(child, &outer);
+  MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&outer), 2);
+  POINT client{0, 0};
+  ClientToScreen(child, &client);
+  ScreenToClient(handle_, &client);
+  const int saved = SaveDC(target);
+  SetViewportOrgEx(target, client.x, client.y, nullptr);
+  SendMessageW(child, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(target),
+               PRF_CLIENT | PRF_ERASEBKGND);
+  RestoreDC(target, saved);
+  if (GetWindowLongW(child, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) {
+    DrawEdge(target, &outer, EDGE_SUNKEN, BF_RECT);
   }
 }
 
@@ -364,7 +380,7 @@ void TWinForm::CloseAsked() {
 TControl* TWinForm::ControlAt(int x, int y) const {
   for (auto it = form_.Controls.rbegin(); it != form_.Controls.rend(); ++it) {
     TControl* control = *it;
-    if (!control->Visible || dynamic_cast<TButton*>(control)) continue;
+    if (!control->Visible || WinControlOf(*control).ShowsItself()) continue;
     if (x >= control->Left && x < control->Left + control->Width && y >= control->Top &&
         y < control->Top + control->Height) {
       return control;
@@ -395,24 +411,6 @@ void TWinForm::FocusControl(TControl* control) {
   if (control) control->Repaint();
 }
 
-void TWinForm::TabTo(bool backwards) {
-  std::vector<TControl*> stops;
-  for (TControl* control : form_.Controls) {
-    if (control->TakesFocus()) stops.push_back(control);
-  }
-  if (stops.empty()) return;
-  TControl* current = ControlWithFocus();
-  auto at = std::find(stops.begin(), stops.end(), current);
-  std::size_t next = 0;
-  if (at == stops.end()) {
-    next = backwards ? stops.size() - 1 : 0;
-  } else {
-    const std::size_t here = static_cast<std::size_t>(at - stops.begin());
-    next = backwards ? (here + stops.size() - 1) % stops.size() : (here + 1) % stops.size();
-  }
-  FocusControl(stops[next]);
-}
-
 bool TWinForm::PreTranslate(const MSG& message) {
   if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
     return KeyDown(static_cast<unsigned>(message.wParam), message.lParam);
@@ -420,27 +418,37 @@ bool TWinForm::PreTranslate(const MSG& message) {
   return false;
 }
 
+bool TWinForm::TakesHeldKeys(HWND window) const {
+  const TControl* control = ControlOf(window);
+  return control && (control->TakesTyping() || dynamic_cast<const TItemList*>(control));
+}
+
+namespace {
+
+// Undo, the clipboard's keys and select-all, which a field keeps for itself.
+bool IsFieldCommand(unsigned letter) {
+  return letter == 'Z' || letter == 'X' || letter == 'C' || letter == 'V' || letter == 'A';
+}
+
+}  // namespace
+
 bool TWinForm::KeyDown(unsigned virtualKey, LPARAM lParam) {
   const bool control = GetKeyState(VK_CONTROL) < 0;
   const bool alt = GetKeyState(VK_MENU) < 0;
-  if (virtualKey == VK_TAB && !control && !alt) {
-    TabTo(GetKeyState(VK_SHIFT) < 0);
-    return true;
-  }
-  auto* focusedButton = dynamic_cast<TButton*>(ControlWithFocus());
-  if (focusedButton && !control && !alt) {
-    // Enter presses the focused button, as Space does (Space is the button's own).
-    if (virtualKey == VK_RETURN) {
-      focusedButton->Click();
-      return true;
-    }
-    if (virtualKey == VK_SPACE) return false;
-  }
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
   const bool extended = (lParam >> 24) & 1;
   const unsigned scanCode = extended ? 0 : (lParam >> 16) & 0xFF;
-  const TKeyPress key = ReadKey(virtualKey, scanCode, control, alt);
+  TKeyPress key = ReadKey(virtualKey, scanCode, control, alt, shift);
+  // The field's own command keys go to the field: by the letter its key shows or by its place.
+  const TControl* focused = ControlWithFocus();
+  if (key.Command && focused && focused->TakesTyping() &&
+      (IsFieldCommand(virtualKey) || IsFieldCommand(static_cast<unsigned>(key.Command)))) {
+    key.Command = 0;
+  }
   // Alt+F4 and the system menu are the system's.
-  if ((control || alt) && !key.Quit) return false;
+  if ((control || alt) && !key.Quit && !key.Command && !key.CommandArrow) return false;
+  // Tab, Enter and Space on a focused button are the form's: the button's own Space never
+  // reaches it, so that it is clicked once.
   return form_.KeyPressed(key);
 }
 
@@ -465,15 +473,18 @@ LRESULT TWinForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       CloseAsked();
       return 0;
-    case WM_COMMAND:
+    case WM_COMMAND: {
+      TControl* control = ControlOf(reinterpret_cast<HWND>(lParam));
       if (HIWORD(wParam) == BN_CLICKED) {
-        TControl* control = ControlOf(reinterpret_cast<HWND>(lParam));
         if (auto* button = dynamic_cast<TButton*>(control)) button->Click();
         // A screen reader pressed a label: later, as a click arrives, so that its call does not
         // wait for the answer to a question the press may open.
         if (dynamic_cast<TLabel*>(control)) PostMessageW(handle_, kPressLabel, 0, lParam);
+      } else if (control) {
+        WinControlOf(*control).Notified(HIWORD(wParam));
       }
       return 0;
+    }
     case kPressLabel:
       if (auto* label = dynamic_cast<TLabel*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {
         label->Press();

@@ -11,7 +11,7 @@ class TWinForm;
 
 // A control's driver on Windows. Labels, shapes and the image are painted by their form, in
 // creation order, so that later ones lie on top and transparent ones show what is beneath;
-// buttons are child windows of the system's own, always on top.
+// buttons, fields and lists are child windows of the system's own, always on top.
 class TWinControl : public TControlDriver {
  public:
   explicit TWinControl(TControl& control) : control_(control) {}
@@ -19,8 +19,13 @@ class TWinControl : public TControlDriver {
   TControl& Control() const { return control_; }
   // The child window that stands for the control (a button, a label's screen reader stand-in).
   virtual HWND Window() const { return nullptr; }
+  // Whether that window shows the control and takes its mouse presses itself (a button, a
+  // field), so that the form paints nothing there.
+  virtual bool ShowsItself() const { return false; }
   // Paints the control with its top-left corner at the origin, clipped to its size.
   virtual void Paint(HDC /*dc*/) {}
+  // The control's window told its form of a change (WM_COMMAND's notification code).
+  virtual void Notified(WORD /*code*/) {}
 
   // Repaints the place the control left and the place it takes.
   void Sync() override;
@@ -75,6 +80,9 @@ class TWinForm : public TFormDriver {
   void RepaintArea(const TControl& control);
   // Takes a key or mouse press meant for this window before the system does; true when used.
   bool PreTranslate(const MSG& message);
+  // Whether a held key's repeats go on to this child window: a field's or a list's, where a held
+  // Backspace or arrow goes on. The window's own keys never take repeats.
+  bool TakesHeldKeys(HWND window) const;
   // The control that has the keyboard focus, or nullptr where the window itself has it.
   TControl* ControlWithFocus() const;
   // The control whose child window this is.
@@ -93,9 +101,9 @@ class TWinForm : public TFormDriver {
   void Paint();
   // Paints the background and the windowless controls of that part of the client area.
   void PaintArea(HDC target, const RECT& area);
+  // Prints a child window that shows itself at its place in the client area.
+  void PrintChild(HDC target, HWND child) const;
   bool KeyDown(unsigned virtualKey, LPARAM lParam);
-  // Moves the focus to the next (or previous) control that takes it, in creation order.
-  void TabTo(bool backwards);
   void CloseAsked();
   DWORD Style() const;
 

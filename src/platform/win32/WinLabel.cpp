@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 
 #include "platform/win32/ChildWindow.h"
 #include "platform/win32/WinForm.h"
@@ -16,6 +17,7 @@ namespace {
 class TWinLabel : public TWinControl {
  public:
   explicit TWinLabel(TLabel& label) : TWinControl(label), label_(label) {}
+  ~TWinLabel() override;
   TWinLabel(const TWinLabel&) = delete;
   TWinLabel& operator=(const TWinLabel&) = delete;
 
@@ -24,9 +26,13 @@ class TWinLabel : public TWinControl {
   void Sync() override;
   TExtent CaptionExtent() const override;
   TInkBox InkBounds(const std::string& caption) const override;
+  bool CanShow(char32_t character) const override;
+  std::string FontFamily() const override;
 
  private:
   unsigned TextFormat() const;
+  // A device context that holds the label's font, for asking about its letters.
+  HDC FontGauge() const;
   // Brings the stand-in in line: a push button for a label that takes presses, so that a screen
   // reader can press it, else static text.
   void SyncSpeaker();
@@ -35,7 +41,45 @@ class TWinLabel : public TWinControl {
   // It never paints or takes a click: the form does both for the label.
   TChildWindow speaker_;
   bool speakerPresses_ = false;
+  // Made at the first question: the checker asks about every letter of a set.
+  mutable HDC gauge_ = nullptr;
+  mutable HGDIOBJ gaugeFontBefore_ = nullptr;
 };
+
+TWinLabel::~TWinLabel() {
+  if (!gauge_) return;
+  SelectObject(gauge_, gaugeFontBefore_);
+  DeleteDC(gauge_);
+}
+
+HDC TWinLabel::FontGauge() const {
+  HFONT font = FontHandle(label_.Font);
+  if (!gauge_) {
+    gauge_ = CreateCompatibleDC(nullptr);
+    if (gauge_) gaugeFontBefore_ = SelectObject(gauge_, font);
+  } else {
+    SelectObject(gauge_, font);
+  }
+  return gauge_;
+}
+
+bool TWinLabel::CanShow(char32_t character) const {
+  // Past the first 65 536 only a surrogate pair names it, which GDI's glyph look-up cannot
+  // take; the game's fonts have none of those letters.
+  if (character > 0xFFFF) return false;
+  const wchar_t letter = static_cast<wchar_t>(character);
+  WORD glyph = 0;
+  HDC gauge = FontGauge();
+  return gauge && GetGlyphIndicesW(gauge, &letter, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 &&
+         glyph != 0xFFFF;
+}
+
+std::string TWinLabel::FontFamily() const {
+  wchar_t face[LF_FACESIZE] = {};
+  HDC gauge = FontGauge();
+  const int length = gauge ? GetTextFaceW(gauge, LF_FACESIZE, face) : 0;
+  return length > 0 ? Utf8(std::wstring(face, wcsnlen(face, LF_FACESIZE))) : std::string();
+}
 
 // The stand-in shows nothing and lets every click through to the form beneath, which paints the
 // label and handles its presses.

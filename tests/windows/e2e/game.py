@@ -350,6 +350,12 @@ def installed_game(msi, stage, work):
     assert target.lower() == r"c:\program files\sotnelov\sotnelov.exe"
     assert working.lower().rstrip("\\") == r"c:\program files\sotnelov"
     play_question_1(target, unix_path(working))
+    editor_links = [os.path.join(root, name) for root, _, names in os.walk(drive_c())
+                    for name in names if name == "Редактор наборов.lnk"]
+    assert len(editor_links) == 1, editor_links
+    editor_target, _ = link_target_and_folder(editor_links[0])
+    print(f"the editor's shortcut starts {editor_target!r}")
+    assert editor_target.lower() == r"c:\program files\sotnelov\sotnelov-edit.exe"
 
     # A rebuild of the same version gets a product code of its own; installed over this build it
     # replaces it, rather than standing beside it in the list of programs.

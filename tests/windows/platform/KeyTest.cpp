@@ -12,16 +12,6 @@
 
 namespace {
 
-std::string Describe(const TKeyPress& key) {
-  std::string text;
-  if (key.Digit) text += std::string("digit ") + key.Digit + " ";
-  if (key.Latin) text += std::string("letter ") + key.Latin + " ";
-  if (key.Enter) text += "Enter ";
-  if (key.Escape) text += "Esc ";
-  if (key.Quit) text += "quit ";
-  return text.empty() ? "nothing" : text.substr(0, text.size() - 1);
-}
-
 TKeyPress Digit(char digit) {
   TKeyPress key;
   key.Digit = digit;
@@ -34,6 +24,18 @@ TKeyPress Letter(char letter) {
   return key;
 }
 
+TKeyPress Command(char letter) {
+  TKeyPress key;
+  key.Command = letter;
+  return key;
+}
+
+TKeyPress CommandArrow(int step) {
+  TKeyPress key;
+  key.CommandArrow = step;
+  return key;
+}
+
 struct TReadCase {
   std::string Name;
   unsigned VirtualKey;
@@ -41,6 +43,7 @@ struct TReadCase {
   bool Control = false;
   bool Alt = false;
   TKeyPress Means;
+  bool Shift = false;
 };
 
 void PrintTo(const TReadCase& c, std::ostream* out) {
@@ -65,10 +68,13 @@ std::vector<TReadCase> ReadCases() {
                        first + i, false, false, Letter(letters[i])});
     }
   }
-  TKeyPress enter, escape, quit;
+  TKeyPress enter, escape, quit, space, tab, shiftTab, shiftA = Letter('A'), shiftOnly;
   enter.Enter = true;
   escape.Escape = true;
   quit.Quit = true;
+  space.Space = true;
+  tab.Tab = true;
+  shiftTab.Tab = shiftTab.Shift = shiftA.Shift = shiftOnly.Shift = true;
   const TReadCase others[] = {
       // A Russian layout gives a letter key the virtual key of its QWERTY place.
       {"RussianEfIsA", 'A', 0x1E, false, false, Letter('A')},
@@ -87,8 +93,11 @@ std::vector<TReadCase> ReadCases() {
       {"Enter", VK_RETURN, 0x1C, false, false, enter},
       {"KeypadEnter", VK_RETURN, 0, false, false, enter},
       {"Escape", VK_ESCAPE, 0x01, false, false, escape},
-      {"Space", VK_SPACE, 0x39, false, false, {}},
-      {"Tab", VK_TAB, 0x0F, false, false, {}},
+      {"Space", VK_SPACE, 0x39, false, false, space},
+      {"Tab", VK_TAB, 0x0F, false, false, tab},
+      {"ShiftTab", VK_TAB, 0x0F, false, false, shiftTab, true},
+      {"ShiftA", 'A', 0x1E, false, false, shiftA, true},
+      {"CtrlTab", VK_TAB, 0x0F, true, false, {}},
       {"F1", VK_F1, 0x3B, false, false, {}},
       {"CtrlQ", 'Q', 0x10, true, false, quit},
       {"CtrlRussianShortI", 'Q', 0x10, true, false, quit},
@@ -96,7 +105,17 @@ std::vector<TReadCase> ReadCases() {
       {"CtrlAtThePlaceOfQWithoutALetter", VK_PROCESSKEY, 0x10, true, false, quit},
       {"AltQ", 'Q', 0x10, false, true, {}},
       {"CtrlAltQ", 'Q', 0x10, true, true, {}},
-      {"CtrlA", 'A', 0x1E, true, false, {}},
+      // Ctrl alone with a letter is a command, by the key's place.
+      {"CtrlA", 'A', 0x1E, true, false, Command('A')},
+      {"CtrlS", 'S', 0x1F, true, false, Command('S')},
+      {"CtrlAtThePlaceOfSWithoutALetter", VK_PROCESSKEY, 0x1F, true, false, Command('S')},
+      {"CtrlAtThePlaceOfWOnAzerty", 'Z', 0x11, true, false, Command('W')},
+      {"CtrlShiftS", 'S', 0x1F, true, false, shiftOnly, true},
+      {"AltGrS", 'S', 0x1F, true, true, {}},
+      {"CtrlUp", VK_UP, 0, true, false, CommandArrow(-1)},
+      {"CtrlDown", VK_DOWN, 0, true, false, CommandArrow(1)},
+      {"Down", VK_DOWN, 0, false, false, {}},
+      {"CtrlShiftDown", VK_DOWN, 0, true, false, shiftOnly, true},
       {"Ctrl1", '1', 0x02, true, false, {}},
       {"Alt1", '1', 0x02, false, true, {}},
       {"AltKeypad4", VK_NUMPAD4, 0x4B, false, true, {}},
@@ -112,7 +131,8 @@ class ReadKeyMeans : public testing::TestWithParam<TReadCase> {};
 
 TEST_P(ReadKeyMeans, WhatTheGameReads) {
   const TReadCase& c = GetParam();
-  EXPECT_EQ(Describe(ReadKey(c.VirtualKey, c.ScanCode, c.Control, c.Alt)), Describe(c.Means));
+  EXPECT_EQ(Describe(ReadKey(c.VirtualKey, c.ScanCode, c.Control, c.Alt, c.Shift)),
+            Describe(c.Means));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReadKeyMeans, testing::ValuesIn(ReadCases()),
@@ -404,6 +424,7 @@ struct TModifiedCase {
   unsigned VirtualKey, ScanCode;
   bool MainWindow;
   int CloseAsked;
+  const char* Reads = "";  // what FormKeyDown had of it
 };
 
 void PrintTo(const TModifiedCase& c, std::ostream* out) {
@@ -412,8 +433,9 @@ void PrintTo(const TModifiedCase& c, std::ostream* out) {
 
 class ModifiedKeys : public KeyPath, public testing::WithParamInterface<TModifiedCase> {};
 
-// With Ctrl or Alt held, keys are the system's and the buttons': the window reads none of them.
-// Ctrl+Q, by the key's place, asks the main window to close, as its close box does.
+// With Ctrl or Alt held, keys are the system's and the buttons': the window reads none of them but
+// Ctrl with a letter or an arrow, as a command. Ctrl+Q, by the key's place, asks the main window
+// to close, as its close box does.
 TEST_P(ModifiedKeys, MeanNothingButQuit) {
   const TModifiedCase& c = GetParam();
   if (c.MainWindow) Application->MainForm = form_;
@@ -422,7 +444,9 @@ TEST_P(ModifiedKeys, MeanNothingButQuit) {
     Key(c.VirtualKey, c.ScanCode);
   }
   Pump(20);
-  EXPECT_TRUE(form_->Keys.empty());
+  std::string reads;
+  for (const TKeyPress& key : form_->Keys) reads += (reads.empty() ? "" : "; ") + Describe(key);
+  EXPECT_EQ(reads, c.Reads);
   EXPECT_TRUE(form_->Pressed.empty());
   EXPECT_EQ(form_->CloseAsked, c.CloseAsked);
   EXPECT_TRUE(IsWindowVisible(WindowOf(form_)));
@@ -440,7 +464,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TModifiedCase{"CtrlAltQ", kCtrlAlt, 'Q', 0x10, true, 0},
                     TModifiedCase{"Ctrl1", kCtrl, '1', 0x02, true, 0},
                     TModifiedCase{"Alt1", kAlt, '1', 0x02, true, 0},
-                    TModifiedCase{"CtrlA", kCtrl, 'A', 0x1E, true, 0},
+                    TModifiedCase{"CtrlA", kCtrl, 'A', 0x1E, true, 0, "command A"},
+                    TModifiedCase{"CtrlDown", kCtrl, VK_DOWN, 0, true, 0, "command down"},
                     TModifiedCase{"CtrlEnter", kCtrl, VK_RETURN, 0x1C, true, 0},
                     TModifiedCase{"CtrlEscape", kCtrl, VK_ESCAPE, 0x01, true, 0}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -26,6 +26,21 @@ bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
   }
 }
 
+std::string Describe(const TKeyPress& key) {
+  std::string text;
+  if (key.Digit) text += std::string("digit ") + key.Digit + ", ";
+  if (key.Latin) text += std::string("letter ") + key.Latin + ", ";
+  if (key.Enter) text += "Enter, ";
+  if (key.Space) text += "Space, ";
+  if (key.Escape) text += "Esc, ";
+  if (key.Tab) text += "Tab, ";
+  if (key.Shift) text += "Shift, ";
+  if (key.Quit) text += "quit, ";
+  if (key.Command) text += std::string("command ") + key.Command + ", ";
+  if (key.CommandArrow) text += key.CommandArrow < 0 ? "command up, " : "command down, ";
+  return text.empty() ? "nothing" : text.substr(0, text.size() - 2);
+}
+
 LPARAM KeyDownParam(unsigned scanCode, TKeyFlags flags) {
   LPARAM lParam = 1 | static_cast<LPARAM>(scanCode & 0xFF) << 16;
   if (flags.Extended) lParam |= LPARAM{1} << 24;

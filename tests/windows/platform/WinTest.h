@@ -18,6 +18,9 @@ void Pump(int milliseconds);
 // Serves them until the condition holds; false if it did not within the time.
 bool PumpUntil(const std::function<bool()>& done, int milliseconds = 2000);
 
+// What a key press means, in words, for a test's message: "letter A, Shift".
+std::string Describe(const TKeyPress& key);
+
 // The lParam of a key message: one press, the key's set-1 scan code, and the flags.
 struct TKeyFlags {
   bool Extended = false;

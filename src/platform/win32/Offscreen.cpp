@@ -1,13 +1,11 @@
-#include "check/WindowModel.h"
-
-#include <algorithm>
+// The Win32 side of a program that shows no window: a window's picture, painted as the screen
+// shows it and encoded as PNG by the Windows Imaging Component. Windows need nothing to stay off
+// the screen: a window is shown only when asked.
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "core/FileAccess.h"
-#include "main/main.h"
-#include "platform/Application.h"
+#include "platform/Driver.h"
 
 // The back end's own: its fonts and text conversions, then windows.h.
 #include "platform/win32/WinApi.h"
@@ -44,6 +42,20 @@ class TCom {
   T* p_ = nullptr;
 };
 
+// COM on this thread while it stands, where the thread had none.
+class TComUse {
+ public:
+  TComUse() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  ~TComUse() {
+    if (SUCCEEDED(result_)) CoUninitialize();
+  }
+  TComUse(const TComUse&) = delete;
+  TComUse& operator=(const TComUse&) = delete;
+
+ private:
+  HRESULT result_;
+};
+
 // The bytes a stream in memory holds.
 std::string BytesOf(IStream* stream, HRESULT& result) {
   STATSTG stat{};
@@ -66,6 +78,7 @@ std::string BytesOf(IStream* stream, HRESULT& result) {
 // Component and saves it; returns why it could not, or "".
 std::string WritePng(const std::string& path, int width, int height,
                      const std::vector<BYTE>& pixels, UINT stride) {
+  const TComUse com;
   TCom<IWICImagingFactory> factory;
   HRESULT result = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                     IID_IWICImagingFactory, reinterpret_cast<void**>(&factory));
@@ -120,58 +133,11 @@ std::vector<BYTE> PictureOf(TForm& form, int width, int height, UINT& stride) {
 
 }  // namespace
 
-std::unique_ptr<TApplication> StartOffscreen(int& argc, char** argv, int width, int height) {
-  auto application = std::make_unique<TApplication>(argc, argv);
-  Screen->Assume(width, height);
-  return application;
-}
+void PrepareOffscreen(const std::string& /*program*/) {}
 
-struct TWindowModel::TState {
-  HDC Gauge = nullptr;  // holds the answers' font
-  HGDIOBJ FontBefore = nullptr;
-  bool Com = false;
-};
-
-TWindowModel::TWindowModel() : state_(std::make_unique<TState>()) {
-  MakeGameWindow();
-  state_->Gauge = CreateCompatibleDC(nullptr);
-  // The answers' font as their label draws it.
-  state_->FontBefore = SelectObject(state_->Gauge, FontHandle(Form1->LabelAnswerA->Font));
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  state_->Com = SUCCEEDED(com);
-}
-
-TWindowModel::~TWindowModel() {
-  SelectObject(state_->Gauge, state_->FontBefore);
-  DeleteDC(state_->Gauge);
-  delete Form1;
-  Form1 = nullptr;
-  if (state_->Com) CoUninitialize();
-}
-
-bool TWindowModel::CanShow(char32_t character) const {
-  if (character < 0x80) return true;
-  // Past the first 65 536 only a surrogate pair names it, which GDI's glyph look-up cannot
-  // take; the game's font has none of those letters.
-  if (character > 0xFFFF) return false;
-  const wchar_t letter = static_cast<wchar_t>(character);
-  WORD glyph = 0;
-  return GetGlyphIndicesW(state_->Gauge, &letter, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 &&
-         glyph != 0xFFFF;
-}
-
-std::string TWindowModel::MeasuredFamily() const {
-  wchar_t face[LF_FACESIZE] = {};
-  const int length = GetTextFaceW(state_->Gauge, LF_FACESIZE, face);
-  return length > 0 ? Utf8(std::wstring(face, wcsnlen(face, LF_FACESIZE))) : std::string();
-}
-
-std::string TWindowModel::SaveQuestion(const TQuestionStore& store, int number,
-                                       const std::string& path) {
-  const TPageSize page = ShowQuestion(store, number);
-  const int width = page.Width, height = page.Height;
+std::string SaveFormPicture(TForm& form, const std::string& path, int width, int height) {
   UINT stride = 0;
-  const std::vector<BYTE> rows = PictureOf(*Form1, width, height, stride);
+  const std::vector<BYTE> rows = PictureOf(form, width, height, stride);
   if (rows.empty()) return SystemErrorWords(static_cast<int>(GetLastError()));
   return WritePng(path, width, height, rows, stride);
 }
