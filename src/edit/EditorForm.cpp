@@ -415,7 +415,7 @@ void TEditorForm::ShowFindings() {
     const std::string said =
         finding ? std::string(SeverityWord(finding->Severity)) + ": " + finding->Text : "";
     mark->Caption = finding ? MarkOf(finding->Severity) + said : said;
-    mark->AccessibleName = said;
+    mark->AccessibleName = mark->Caption.Get();
     field->AccessibleDescription = said;
   };
   show(QuestionMark, QuestionField, TField::Question);

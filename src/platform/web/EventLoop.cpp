@@ -1,6 +1,7 @@
 #include "platform/web/EventLoop.h"
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "platform/Application.h"
@@ -26,6 +27,8 @@ struct TPageEvent {
 };
 
 std::function<void(TForm&, const std::string&)> CommandHandler;
+// Calls posted to the loop (TApplication::Post), in order.
+std::deque<std::function<void()>> PostedCalls;
 
 bool TakeEvent(TPageEvent& event) {
   constexpr int kRoom = 64;
@@ -97,9 +100,24 @@ void OnPageCommand(std::function<void(TForm& window, const std::string& command)
   CommandHandler = std::move(handler);
 }
 
+void PostCall(std::function<void()> call) {
+  PostedCalls.push_back(std::move(call));
+}
+
+bool RunPostedCall() {
+  if (PostedCalls.empty()) return false;
+  const std::function<void()> call = std::move(PostedCalls.front());
+  PostedCalls.pop_front();
+  call();
+  return true;
+}
+
 void DispatchPendingEvents() {
   TPageEvent event;
   while (TakeEvent(event)) Dispatch(event);
+  // The calls posted before now, not those they post in turn.
+  for (std::size_t waiting = PostedCalls.size(); waiting > 0 && RunPostedCall(); --waiting) {
+  }
 }
 
 void RunLoopUntil(const bool& done) {
@@ -111,6 +129,11 @@ void RunLoopUntil(const bool& done) {
     }
     ServeSyncCalls();
     if (done) break;
+    // One posted call a turn, and the page paints before the next.
+    if (RunPostedCall()) {
+      sotnelov_wait(0);
+      continue;
+    }
     constexpr int kLongestWait = 60000;
     sotnelov_wait(std::min(MillisecondsToNextThreadTurn(), kLongestWait));
   }

@@ -8,8 +8,10 @@ class TForm;
 // in its own turn, so that a press that opens a modal window runs that window's loop inside its
 // handler, as on the desktop. Between turns the page runs: it paints and queues input.
 
-// Handles what waits in the queue, then returns.
+// Handles what waits in the queue and the calls posted so far, then returns.
 void DispatchPendingEvents();
+// Has the loop make the call in a turn of its own, after the events waiting now.
+void PostCall(std::function<void()> call);
 // Handles events and the threads' turns, giving the page its turns, until `done` is set.
 void RunLoopUntil(const bool& done);
 

@@ -23,6 +23,7 @@ class TWebApplication : public TApplicationDriver {
     ServeSyncCalls();
   }
   void Quit() override { quit_ = true; }
+  void Post(std::function<void()> call) override { PostCall(std::move(call)); }
 
  private:
   bool quit_ = false;
