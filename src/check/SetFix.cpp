@@ -168,7 +168,8 @@ struct TItem {
 
 class TFixer {
  public:
-  explicit TFixer(std::string_view file) : file_(file) {}
+  TFixer(std::string_view file, bool shortSetAllowed)
+      : file_(file), shortSetAllowed_(shortSetAllowed) {}
 
   TSetFix Run() {
     if (!Decode() || !Survey() || !Parse()) return Refusal();
@@ -323,7 +324,7 @@ class TFixer {
       }
       ++records;
     }
-    if (records < QuestionCount) {
+    if (records < QuestionCount && !shortSetAllowed_) {
       return Refuse("вопросов в наборе: " + std::to_string(records) +
                     ", а игре нужно 15: недостающие за автора не написать");
     }
@@ -554,6 +555,8 @@ class TFixer {
   }
 
   std::string_view file_;
+  // A set of fewer than fifteen questions is put right too (the editor's), not refused.
+  bool shortSetAllowed_;
   std::string decoded_;    // the file's text, decoded from UTF-16 where it was that
   std::string_view text_;  // what the game reads: up to a Ctrl-Z, without a byte-order mark
   char utf16_ = 0;
@@ -576,6 +579,6 @@ class TFixer {
 
 }  // namespace
 
-TSetFix FixSet(std::string_view fileBytes) {
-  return TFixer(fileBytes).Run();
+TSetFix FixSet(std::string_view fileBytes, bool shortSetAllowed) {
+  return TFixer(fileBytes, shortSetAllowed).Run();
 }

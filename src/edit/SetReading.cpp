@@ -38,7 +38,7 @@ TReadSet ReadSetForEditing(std::string_view given) {
   // What the checker's fix puts right without a guess (a code page, blank lines, a BOM, stray
   // CRs) is put right as the set is opened, and said.
   std::string bytes(given);
-  const TSetFix fix = FixSet(given);
+  const TSetFix fix = FixSet(given, true);
   if (!fix.Refused && !fix.Changes.empty()) {
     bytes = fix.Bytes;
     for (const TFixChange& change : fix.Changes) {
