@@ -720,14 +720,14 @@ mergeInto(LibraryManager.library, {
     // See TLabel::InkBounds: [left, top, right, bottom] in the label's pixels, null for none.
     Ink: function(caption, name, pixels, bold, align, wrap, width, height) {
       var gauge = LabelText.Gauge();
-      gauge.label.style.width = width + 'px';
-      gauge.label.style.height = height + 'px';
+      gauge.label.style.width = Math.max(0, width) + 'px';
+      gauge.label.style.height = Math.max(0, height) + 'px';
       LabelText.Lay(gauge.label, gauge.shown, caption, name, pixels, bold, align, wrap);
       var below = LabelText.Baseline(name, pixels, bold);
       var origin = gauge.label.getBoundingClientRect();
-      // The words as the page placed them, each drawn at once so that its letters keep their
-      // kerning, and the access keys' underlines; blanks colour nothing.
-      var words = [], underlines = [], layout = null, word = null;
+      // The lines of words as the page placed them, each word drawn at once so that its letters
+      // keep their kerning, and the access keys' underlines; blanks colour nothing.
+      var lines = [], line = null, layout = null, word = null;
       var range = document.createRange();
       var texts = document.createTreeWalker(gauge.shown, NodeFilter.SHOW_TEXT);
       for (var node = texts.nextNode(); node; node = texts.nextNode()) {
@@ -750,13 +750,19 @@ mergeInto(LibraryManager.library, {
             if (word) word.text += letter;
             continue;
           }
-          if (!word || Math.abs(word.top - top) > 0.5) {
-            word = {text: '', left: left, top: top};
-            words.push(word);
+          if (!line || Math.abs(line.top - top) > 0.5) {
+            line = {top: top, bottom: bottom, words: [], underlines: []};
+            lines.push(line);
+            word = null;
+          }
+          if (!word) {
+            word = {text: '', left: left};
+            line.words.push(word);
           }
           word.text += letter;
           word.left = Math.min(word.left, left);
-          if (underlined) underlines.push({left: left, right: right, baseline: top + below});
+          line.bottom = Math.max(line.bottom, bottom);
+          if (underlined) line.underlines.push({left: left, right: right});
           layout = layout ? {left: Math.min(layout.left, left), top: Math.min(layout.top, top),
                              right: Math.max(layout.right, right),
                              bottom: Math.max(layout.bottom, bottom)} :
@@ -769,37 +775,51 @@ mergeInto(LibraryManager.library, {
         return [Math.floor(layout.left), Math.floor(layout.top), Math.ceil(layout.right),
                 Math.ceil(layout.bottom)];
       }
-      // Drawn in a canvas of the label's width and the lines' height, with room on every side.
+      // Each line drawn in a canvas of the label's width, with room on every side: a canvas as
+      // high as a long caption's lines would be more than a browser draws.
       var room = 8 + Math.ceil(pixels / 2);
-      var canvas = gauge.canvas, context = gauge.context;
+      var ink = null;
+      lines.forEach(function(each) {
+        var found = LabelText.LineInk(each, name, pixels, bold, Math.max(0, width), below, room);
+        if (!found) return;
+        ink = ink ? [Math.min(ink[0], found[0]), Math.min(ink[1], found[1]),
+                     Math.max(ink[2], found[2]), Math.max(ink[3], found[3])] : found;
+      });
+      return ink;
+    },
+
+    // The box of the pixels a line of Ink colours, in the label's pixels, null for none.
+    LineInk: function(line, name, pixels, bold, width, below, room) {
+      var gauge = LabelText.Gauge(), canvas = gauge.canvas, context = gauge.context;
+      var top = Math.floor(line.top);
       canvas.width = width + 2 * room;
-      canvas.height = Math.ceil(Math.max(height, layout.bottom)) + 2 * room;
+      canvas.height = Math.ceil(line.bottom) - top + 2 * room;
       context.font = Page.Face(name, bold).replace('{size}', pixels);
       context.textBaseline = 'alphabetic';
       context.fillStyle = '#000';
-      words.forEach(function(each) {
-        context.fillText(each.text, room + each.left, room + each.top + below);
+      var baseline = room + line.top - top + below;
+      line.words.forEach(function(word) {
+        context.fillText(word.text, room + word.left, baseline);
       });
       // An access key's underline as Chromium draws it: a tenth of the font's size thick, on
       // whole pixels, below the baseline by half that and at least a pixel.
       var thickness = pixels / 10;
-      underlines.forEach(function(each) {
-        var left = Math.round(each.left);
-        context.fillRect(room + left, room + Math.round(each.baseline) +
-                         Math.max(1, Math.ceil(thickness / 2)), Math.round(each.right) - left,
-                         Math.max(1, Math.floor(thickness)));
+      line.underlines.forEach(function(letter) {
+        var left = Math.round(letter.left);
+        context.fillRect(room + left, Math.round(baseline) + Math.max(1, Math.ceil(thickness / 2)),
+                         Math.round(letter.right) - left, Math.max(1, Math.floor(thickness)));
       });
-      var pixelsDrawn = context.getImageData(0, 0, canvas.width, canvas.height).data;
+      var drawn = context.getImageData(0, 0, canvas.width, canvas.height).data;
       var ink = null;
       for (var y = 0; y < canvas.height; ++y) {
         for (var x = 0; x < canvas.width; ++x) {
-          if (pixelsDrawn[(y * canvas.width + x) * 4 + 3] === 0) continue;
+          if (drawn[(y * canvas.width + x) * 4 + 3] === 0) continue;
           if (!ink) ink = [x, y, x + 1, y + 1];
           ink = [Math.min(ink[0], x), Math.min(ink[1], y), Math.max(ink[2], x + 1),
                  Math.max(ink[3], y + 1)];
         }
       }
-      return ink && [ink[0] - room, ink[1] - room, ink[2] - room, ink[3] - room];
+      return ink && [ink[0] - room, ink[1] - room + top, ink[2] - room, ink[3] - room + top];
     },
 
     // The first family of the label's font, the page's own for the game's fonts.
