@@ -35,7 +35,8 @@ std::string FirstWords(const std::string& text) {
 }
 
 const char* MarkOf(TSeverity severity) {
-  return severity == TSeverity::Error ? "✖ " : severity == TSeverity::Warning ? "⚠ " : "";
+  // Signs every system font has, Windows' own included.
+  return severity == TSeverity::Error ? "× " : severity == TSeverity::Warning ? "! " : "";
 }
 
 std::string FieldKey(int set, int question, TField field) {
@@ -51,7 +52,8 @@ TEditorForm::TEditorForm(TEditorHost& host) : host_(host), gauge_(host.Gauge()) 
   ClientHeight = kClientHeight;
   Position = poScreenCenter;
   Color = RGB(240, 240, 240);
-  Font.Set("MS Sans Serif", -13, false, clWindowText);
+  // Arial, which the game's texts are in and every system has (Liberation Sans on Linux).
+  Font.Set("Arial", -13, false, clWindowText);
   AccessibleDescription = "Редактор наборов вопросов Сотнелова";
 
   // The left column: the sets and the questions, and what is done to them.

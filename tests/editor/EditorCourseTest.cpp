@@ -74,7 +74,7 @@ TEST_F(EditorCourse, AQuestionWrittenFromNothingIsSavedAndPlayed) {
   const char* answers[] = {"Дунай", "Волга", "Днепр", "Волга"};
   for (int i = 0; i < 4; ++i)
     TypeText(editor_->AnswerFields[static_cast<std::size_t>(i)], answers[i]);
-  EXPECT_EQ(editor_->QuestionList->Items.Get().at(0).find("1. 100 — Какая река"), 4u)
+  EXPECT_EQ(editor_->QuestionList->Items.Get().at(0).rfind("! 1. 100 — Какая река", 0), 0u)
       << "marked: no right answer yet";
   EXPECT_NE(editor_->RightMark->Caption.Get(), "") << "no right answer is said beside it";
   EXPECT_NE(editor_->AnswerMarks[3]->Caption.Get().find("одинаково"), std::string::npos)

@@ -87,7 +87,7 @@ class TEditor(unittest.TestCase):
     def marks(self):
         """What stands beside the fields: the worst finding of each."""
         return self.page.js("[...document.querySelectorAll('#desk .dialog .label')]"
-                            ".map(e => e.textContent).filter(t => /^[⚠✖]/.test(t))")
+                            ".map(e => e.textContent).filter(t => /^[!×] /.test(t))")
 
     def wait_for_download(self, name):
         path = os.path.join(self.page.downloads, name)
@@ -121,7 +121,7 @@ class TEditor(unittest.TestCase):
         alike = 'ответы a и d вопроса 1 читаются одинаково: «Москва»'
         page.wait_for(self.field('Замечания') + '.textContent.includes(%r)' % alike,
                       'the finding of two answers alike')
-        self.assertEqual(self.marks(), ['⚠ предупреждение: ' + alike])
+        self.assertEqual(self.marks(), ['! предупреждение: ' + alike])
         answers[3] = 'Новгород'
         self.type_into('Ответ d', answers[3])
         page.wait_for('!' + self.field('Замечания') + ".textContent.includes('одинаково')",
