@@ -168,8 +168,7 @@ struct TItem {
 
 class TFixer {
  public:
-  TFixer(std::string_view file, bool shortSetAllowed)
-      : file_(file), shortSetAllowed_(shortSetAllowed) {}
+  TFixer(std::string_view file, bool editing) : file_(file), editing_(editing) {}
 
   TSetFix Run() {
     if (!Decode() || !Survey() || !Parse()) return Refusal();
@@ -301,7 +300,9 @@ class TFixer {
     lines_ = TLineCursor(text_);
     NextLine();
     int records = 0;
-    while (records < QuestionCount) {
+    // The editor takes every question there is: a set still being written, or one with more
+    // than the game asks, whose questions the author may move to other sets.
+    while (records < QuestionCount || editing_) {
       SkipBlankLines(records == 0 ? "перед первым вопросом" : "между вопросами");
       if (!have_) break;
       const int questionLine = line_.Number;
@@ -324,7 +325,8 @@ class TFixer {
       }
       ++records;
     }
-    if (records < QuestionCount && !shortSetAllowed_) {
+    if (editing_) return true;
+    if (records < QuestionCount) {
       return Refuse("вопросов в наборе: " + std::to_string(records) +
                     ", а игре нужно 15: недостающие за автора не написать");
     }
@@ -555,8 +557,8 @@ class TFixer {
   }
 
   std::string_view file_;
-  // A set of fewer than fifteen questions is put right too (the editor's), not refused.
-  bool shortSetAllowed_;
+  // For the editor: a set of any number of questions is put right, not refused.
+  bool editing_;
   std::string decoded_;    // the file's text, decoded from UTF-16 where it was that
   std::string_view text_;  // what the game reads: up to a Ctrl-Z, without a byte-order mark
   char utf16_ = 0;
@@ -579,6 +581,6 @@ class TFixer {
 
 }  // namespace
 
-TSetFix FixSet(std::string_view fileBytes, bool shortSetAllowed) {
-  return TFixer(fileBytes, shortSetAllowed).Run();
+TSetFix FixSet(std::string_view fileBytes, bool editing) {
+  return TFixer(fileBytes, editing).Run();
 }

@@ -30,6 +30,6 @@ struct TSetFix {
 // need hand over no more than kMaxFixBytes + 1 bytes of a file.
 constexpr std::size_t kMaxFixBytes = 4 << 20;
 
-// `shortSetAllowed`: a set of fewer than fifteen questions is put right as far as it goes, for
-// an author who is still writing it (the editor), rather than refused as a copy for the game.
-TSetFix FixSet(std::string_view fileBytes, bool shortSetAllowed = false);
+// `editing`: for the editor, a set of fewer or more than fifteen questions is put right as far as
+// it goes, rather than refused as a copy for the game.
+TSetFix FixSet(std::string_view fileBytes, bool editing = false);

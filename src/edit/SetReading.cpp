@@ -26,6 +26,58 @@ std::string ShownWord(const std::string& bytes) {
   return Visible(IsValidUtf8(bytes) ? bytes : Cp1251ToUtf8(bytes));
 }
 
+// The questions of one file in six sets at most; a longer file's rest is left, and said.
+constexpr std::size_t kMostQuestions = 6 * QuestionCount;
+
+// Reads the records as the game reads them, fifteen at a time, so that nothing the author wrote
+// after question 15 is lost. A number that is no number stops the game's loader; the editor
+// reads on, with no right answer for that question, so that the author can choose one.
+void ReadRecords(std::string bytes, TReadSet& read) {
+  int linesBefore = 0;  // of the file, before `bytes`
+  while (read.Questions.size() < kMostQuestions) {
+    TQuestionStore store;
+    TSetTrace trace;
+    try {
+      ReadQuestionSet(store, bytes, &trace);
+    } catch (const EInOutError& error) {
+      const int line = trace.Records.empty() ? 0 : trace.Records.back().NumberLine;
+      std::vector<std::string> lines = FileTextOf(bytes).Lines;
+      if (error.ErrorCode != ioInvalidNumber || line < 1 || line > static_cast<int>(lines.size())) {
+        if (read.Questions.empty()) read.Problem = error.what();
+        return;
+      }
+      read.Notes.push_back("строка " + std::to_string(linesBefore + line) +
+                           ": номер правильного ответа «" +
+                           ShownWord(trace.Records.back().NumberWord) + "» — не число; у вопроса " +
+                           std::to_string(read.Questions.size() + trace.Records.size()) +
+                           " правильный ответ не выбран");
+      lines[static_cast<std::size_t>(line - 1)] = "0";
+      bytes = Joined(lines);
+      continue;
+    }
+    for (int i = 1; i <= static_cast<int>(trace.Records.size()); ++i) {
+      TQuestion question;
+      question.Text = store.Questions[static_cast<std::size_t>(i)];
+      for (int answer = 1; answer <= 4; ++answer) {
+        question.Answers[static_cast<std::size_t>(answer - 1)] =
+            store.Answers(answer)[static_cast<std::size_t>(i)];
+      }
+      question.Right = store.RightAnswers[static_cast<std::size_t>(i)];
+      read.Questions.push_back(std::move(question));
+    }
+    if (!trace.TextLeftUnread) return;
+    const std::vector<std::string> lines = FileTextOf(bytes).Lines;
+    // Reading stopped at the line after question 15, which it looked at and left.
+    const int next = trace.StopLine - 1;
+    if (next < 1 || next >= static_cast<int>(lines.size())) return;
+    linesBefore += next;
+    bytes = Joined(std::vector<std::string>(lines.begin() + next, lines.end()));
+  }
+  read.Notes.push_back("после вопроса " + std::to_string(kMostQuestions) +
+                       " в файле ещё есть текст: в шести наборах его не поместить, и редактор "
+                       "его не читает; при сохранении этого набора он пропадёт");
+}
+
 }  // namespace
 
 TReadSet ReadSetForEditing(std::string_view given) {
@@ -38,7 +90,7 @@ TReadSet ReadSetForEditing(std::string_view given) {
   // What the checker's fix puts right without a guess (a code page, blank lines, a BOM, stray
   // CRs) is put right as the set is opened, and said.
   std::string bytes(given);
-  const TSetFix fix = FixSet(given, true);
+  const TSetFix fix = FixSet(given, /*editing=*/true);
   if (!fix.Refused && !fix.Changes.empty()) {
     bytes = fix.Bytes;
     for (const TFixChange& change : fix.Changes) {
@@ -67,43 +119,6 @@ TReadSet ReadSetForEditing(std::string_view given) {
     std::replace(bytes.begin(), bytes.end(), '\0', ' ');
     read.Notes.push_back("в файле были нулевые байты: они заменены пробелами");
   }
-  // A number that is no number stops the game's loader; the editor reads on, with no right
-  // answer for that question, so that the author can choose one.
-  for (int attempt = 0; attempt <= QuestionCount; ++attempt) {
-    TQuestionStore store;
-    TSetTrace trace;
-    try {
-      ReadQuestionSet(store, bytes, &trace);
-    } catch (const EInOutError& error) {
-      if (error.ErrorCode != ioInvalidNumber || trace.Records.empty()) {
-        read.Problem = error.what();
-        return read;
-      }
-      const TRecordTrace& bad = trace.Records.back();
-      std::vector<std::string> lines = FileTextOf(bytes).Lines;
-      if (bad.NumberLine < 1 || bad.NumberLine > static_cast<int>(lines.size())) {
-        read.Problem = error.what();
-        return read;
-      }
-      read.Notes.push_back("строка " + std::to_string(bad.NumberLine) +
-                           ": номер правильного ответа «" + ShownWord(bad.NumberWord) +
-                           "» — не число; у вопроса " + std::to_string(trace.Records.size()) +
-                           " правильный ответ не выбран");
-      lines[static_cast<std::size_t>(bad.NumberLine - 1)] = "0";
-      bytes = Joined(lines);
-      continue;
-    }
-    for (int i = 1; i <= static_cast<int>(trace.Records.size()); ++i) {
-      TQuestion question;
-      question.Text = store.Questions[static_cast<std::size_t>(i)];
-      for (int answer = 1; answer <= 4; ++answer) {
-        question.Answers[static_cast<std::size_t>(answer - 1)] =
-            store.Answers(answer)[static_cast<std::size_t>(i)];
-      }
-      question.Right = store.RightAnswers[static_cast<std::size_t>(i)];
-      read.Questions.push_back(std::move(question));
-    }
-    return read;
-  }
+  ReadRecords(std::move(bytes), read);
   return read;
 }

@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"NumberThatIsNoNumber",
                   "Какая река длиннее?\nдва\nДунай\nВолга\nДнепр\nРейн\n" + kRiverUtf8, 2, 0,
                   "«два» — не число"},
+        // The game asks fifteen; the editor keeps the rest, for the author to move elsewhere.
+        TReadCase{"SeventeenQuestions", Times(17, kRiverUtf8), 17, 2, ""},
         TReadCase{"EndsInsideAQuestion", kRiverUtf8 + "Вопрос без ответов?\n1\nДа\n", 2, 2, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
