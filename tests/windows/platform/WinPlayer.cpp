@@ -94,6 +94,74 @@ void PressKey(TForm* form, char key) {
   Application->ProcessMessages();
 }
 
+namespace {
+
+// The control's own window, focused as a click would focus it.
+HWND FocusedWindowOf(TControl* control) {
+  control->SetFocus();
+  Application->ProcessMessages();
+  return WindowOf(control);
+}
+
+// Characters as the keyboard's translation posts them: a WM_CHAR per UTF-16 unit.
+void PostCharacters(HWND window, const std::string& utf8) {
+  for (const wchar_t unit : Wide(utf8)) PostMessageW(window, WM_CHAR, unit, 1);
+  Application->ProcessMessages();
+}
+
+}  // namespace
+
+void TypeText(TControl* field, const std::string& utf8) {
+  HWND window = FocusedWindowOf(field);
+  // The caret at the end, as after a click past the text.
+  SendMessageW(window, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+  PostCharacters(window, utf8);
+}
+
+void ReplaceText(TControl* field, const std::string& utf8) {
+  HWND window = FocusedWindowOf(field);
+  SendMessageW(window, EM_SETSEL, 0, -1);
+  PostCharacters(window, utf8);
+}
+
+void PasteText(TControl* field, const std::string& utf8) {
+  HWND window = FocusedWindowOf(field);
+  const std::wstring text = Wide(utf8);
+  if (OpenClipboard(window)) {
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+      std::copy(text.c_str(), text.c_str() + text.size() + 1,
+                static_cast<wchar_t*>(GlobalLock(memory)));
+      GlobalUnlock(memory);
+      if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    }
+    CloseClipboard();
+  }
+  // What Ctrl+V does in an edit control.
+  SendMessageW(window, WM_PASTE, 0, 0);
+  Application->ProcessMessages();
+}
+
+void ChooseItem(TControl* list, int index) {
+  HWND window = FocusedWindowOf(list);
+  PostKey(window, VK_HOME);
+  for (int i = 0; i < index; ++i) PostKey(window, VK_DOWN);
+  Application->ProcessMessages();
+}
+
+void PressCommand(TForm* form, char letter) {
+  const THeldKeys ctrl({VK_CONTROL, VK_LCONTROL});
+  PostKey(WindowOf(form), static_cast<unsigned>(letter));
+  Application->ProcessMessages();
+}
+
+void PressTab(TForm* form, bool backwards) {
+  const THeldKeys shift(backwards ? std::vector<int>{VK_SHIFT, VK_LSHIFT} : std::vector<int>{});
+  PostKey(WindowOf(form), VK_TAB);
+  Application->ProcessMessages();
+}
+
 bool CloseByItsBox(TForm* form) {
   SendMessageW(WindowOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
   // The main window's close ends the program by a quit message, which no later test may meet.
