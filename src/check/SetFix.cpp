@@ -310,6 +310,8 @@ class TFixer {
           "строка " + std::to_string(questionLine) + ": вопрос " + std::to_string(records + 1);
       Keep(line_.Text);
       SkipBlankLines("перед номером правильного ответа");
+      // The editor shows a question still being written as far as it goes.
+      if (!have_ && editing_) return true;
       if (!have_) {
         return Refuse(where +
                       " не дописан: после него файл кончается, нет ни номера правильного "
@@ -317,6 +319,7 @@ class TFixer {
       }
       if (!RightAnswer(records + 1, questionLine)) return false;
       for (int answer = 0; answer < 4; ++answer) {
+        if (!have_ && editing_) return true;
         if (!have_) {
           return Refuse(where + " не дописан: ответов " + std::to_string(answer) +
                         " из 4, дальше файл кончается");
