@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "check/Shown.h"
 #include "core/TextEncoding.h"
 #include "edit/History.h"
 #include "edit/SetFindings.h"
@@ -52,17 +53,7 @@ std::string Times(int n, const std::string& text) {
 
 std::string Cp1251(const std::string& utf8) {
   std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    char32_t c = static_cast<unsigned char>(utf8[i]);
-    int length = 1;
-    if (c >= 0xC0) {
-      length = c >= 0xE0 ? 3 : 2;
-      c &= length == 3 ? 0x0F : 0x1F;
-      for (int k = 1; k < length; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
-    }
-    out += static_cast<char>(ToCp1251(c));
-    i += static_cast<std::size_t>(length);
-  }
+  for (const char32_t c : CodePoints(utf8)) out += static_cast<char>(ToCp1251(c));
   return out;
 }
 
@@ -91,17 +82,9 @@ TEST_P(ReadForEditing, TakesWhatTheCheckerReads) {
 
 std::string Utf16Le(const std::string& utf8) {
   std::string out = "\xFF\xFE";
-  for (std::size_t i = 0; i < utf8.size();) {
-    char32_t c = static_cast<unsigned char>(utf8[i]);
-    int length = 1;
-    if (c >= 0xC0) {
-      length = c >= 0xE0 ? 3 : 2;
-      c &= length == 3 ? 0x0F : 0x1F;
-      for (int k = 1; k < length; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
-    }
+  for (const char32_t c : CodePoints(utf8)) {
     out += static_cast<char>(c & 0xFF);
     out += static_cast<char>(c >> 8);
-    i += static_cast<std::size_t>(length);
   }
   return out;
 }
@@ -111,16 +94,9 @@ std::string Koi8r(const std::string& utf8) {
   static const std::u32string order =
       U"юабцдефгхийклмнопярстужвьызшэщчъЮАБЦДЕФГХИЙКЛМНОПЯРСТУЖВЬЫЗШЭЩЧЪ";
   std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    char32_t c = static_cast<unsigned char>(utf8[i]);
-    int length = 1;
-    if (c >= 0xC0) {
-      length = 2;
-      c = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
-    }
+  for (const char32_t c : CodePoints(utf8)) {
     const std::size_t at = order.find(c);
     out += at == std::u32string::npos ? static_cast<char>(c) : static_cast<char>(0xC0 + at);
-    i += static_cast<std::size_t>(length);
   }
   return out;
 }
