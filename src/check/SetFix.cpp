@@ -303,7 +303,10 @@ class TFixer {
     // The editor takes every question there is: a set still being written, or one with more
     // than the game asks, whose questions the author may move to other sets.
     while (records < QuestionCount || editing_) {
-      SkipBlankLines(records == 0 ? "перед первым вопросом" : "между вопросами");
+      // For the editor a blank line where a question begins is that question's text, as the
+      // game reads it (the editor writes a question not yet typed so), and the checker's
+      // finding says what follows from it.
+      if (!editing_) SkipBlankLines(records == 0 ? "перед первым вопросом" : "между вопросами");
       if (!have_) break;
       const int questionLine = line_.Number;
       const std::string where =
@@ -410,7 +413,13 @@ class TFixer {
       return false;
     }
     *readAsUtf8 = trace.Utf8;
-    if (trace.Records.size() != QuestionCount || trace.TextLeftUnread) return false;
+    // For the editor the copy may hold fewer or more questions, the last one unfinished; the
+    // game reads fifteen at most.
+    const std::size_t records =
+        editing_
+            ? std::min<std::size_t>((kept_.size() + kRecordLines - 1) / kRecordLines, QuestionCount)
+            : QuestionCount;
+    if (trace.Records.size() != records || (!editing_ && trace.TextLeftUnread)) return false;
     const auto same = [&trace](const std::string& got, const TLine& meant, int line) {
       const std::string want = ToUtf8(meant.Text);
       if (got == want) return true;
@@ -419,14 +428,20 @@ class TFixer {
           std::find(trace.CutLines.begin(), trace.CutLines.end(), line) != trace.CutLines.end();
       return cut && want.compare(0, got.size(), got) == 0;
     };
-    for (std::size_t r = 0; r < QuestionCount; ++r) {
+    // The line of the record kept, or none past the end of an unfinished one.
+    const auto kept = [this](std::size_t r, std::size_t k) -> const TLine* {
+      const std::size_t at = r * kRecordLines + k;
+      return at < kept_.size() ? &kept_[at] : nullptr;
+    };
+    for (std::size_t r = 0; r < records; ++r) {
       const TRecordTrace& record = trace.Records[r];
-      const TLine* lines = &kept_[r * kRecordLines];
-      if (!same(store.Questions[r + 1], lines[0], record.QuestionLine)) return false;
-      if (store.RightAnswers[r + 1] != rights_[r]) return false;
+      if (!same(store.Questions[r + 1], *kept(r, 0), record.QuestionLine)) return false;
+      if (r < rights_.size() && store.RightAnswers[r + 1] != rights_[r]) return false;
       for (int a = 0; a < 4; ++a) {
-        if (!same(store.Answers(a + 1)[r + 1], lines[a + 2],
-                  record.AnswerLines[static_cast<std::size_t>(a)])) {
+        const TLine* line = kept(r, static_cast<std::size_t>(a) + 2);
+        const std::string& got = store.Answers(a + 1)[r + 1];
+        if (line ? !same(got, *line, record.AnswerLines[static_cast<std::size_t>(a)])
+                 : !got.empty()) {
           return false;
         }
       }

@@ -1,6 +1,7 @@
 // The editor's reading, writing, findings and history, without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -110,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"Utf8WithMark", "\xEF\xBB\xBF" + Times(15, kRiverUtf8), 15, 2, "метк"},
         TReadCase{"Utf16", Utf16Le(kRiverUtf8), 1, 2, ""},
         TReadCase{"Koi8r", Koi8r(kRiverUtf8 + kRiverUtf8 + kRiverUtf8), 3, 2, "KOI8-R"},
-        TReadCase{"BlankLineBetween", kRiverUtf8 + "\n" + Times(14, kRiverUtf8), 15, 2, "строка 7"},
+        // As the game reads it: the blank line is question 2, the next one its number.
+        TReadCase{"BlankLineBetween", kRiverUtf8 + "\n" + Times(14, kRiverUtf8), 16, 2,
+                  "«Какая» — не число"},
         TReadCase{"NumberThatIsNoNumber",
                   "Какая река длиннее?\nдва\nДунай\nВолга\nДнепр\nРейн\n" + kRiverUtf8, 2, 0,
                   "«два» — не число"},
@@ -157,7 +160,10 @@ TEST(RoundTrip, EverySetKeepsItsQuestionsAndAWrittenSetItsBytes) {
     // Bytes the code-page guess takes for KOI8-R or CP866 are guessed again once written as
     // Windows-1251 where they are no Russian text (the fuzzer's inventions); real ones are the
     // table's case.
-    if (!read.Notes.empty() && read.Notes.back().find("набор записан в") == 0) continue;
+    const auto guessed = [](const std::string& note) {
+      return note.find("KOI8-R") != std::string::npos || note.find("CP866") != std::string::npos;
+    };
+    if (std::any_of(read.Notes.begin(), read.Notes.end(), guessed)) continue;
     const TWrittenSet written = WriteSet(read.Questions);
     const TReadSet again = ReadSetForEditing(written.Bytes);
     EXPECT_EQ(again.Questions, read.Questions) << entry.path();

@@ -1,5 +1,5 @@
-// Any bytes opened as the set editor opens them: it never fails but with a reason, and what it
-// read it writes as a set that reads back to the same questions, without further notes.
+// Any bytes opened as the set editor opens them: it never fails but with a reason, and a set it
+// has saved once reads back to the same questions at every later save.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,10 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TWrittenSet written = WriteSet(read.Questions);
   const TReadSet again = ReadSetForEditing(written.Bytes);
   if (!again.Problem.empty()) std::abort();
-  // A code page guessed for bytes that are no Russian text (KOI8-R, CP866) may be guessed
-  // otherwise once they are written as Windows-1251; real Russian text reads the same both ways
-  // (the editor's tests), and every other set must.
-  if (!Guessed(read) && !Guessed(again) && again.Questions != read.Questions) std::abort();
-  if (WriteSet(again.Questions).Bytes != WriteSet(again.Questions).Bytes) std::abort();
+  // Mangled letters the game would show (a UTF-8 line in a Windows-1251 file that the fix does
+  // not take) may read better once written; from the first save on, a set stays as it is. A code
+  // page guessed for bytes that are no Russian text (KOI8-R, CP866) may be guessed otherwise.
+  const TReadSet third = ReadSetForEditing(WriteSet(again.Questions).Bytes);
+  if (!Guessed(again) && !Guessed(third) && third.Questions != again.Questions) std::abort();
+  if (WriteSet(third.Questions).Bytes != WriteSet(third.Questions).Bytes) std::abort();
   return 0;
 }
