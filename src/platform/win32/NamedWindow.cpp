@@ -1,6 +1,7 @@
 #include "platform/win32/NamedWindow.h"
 
 #include "platform/Control.h"
+#include "platform/win32/WinForm.h"
 
 namespace {
 
@@ -16,21 +17,22 @@ std::wstring StaticText(const std::string& name) {
 
 }  // namespace
 
-void TNamedWindow::Create(const wchar_t* type, DWORD style, DWORD extendedStyle, HWND parent) {
-  if (!name_.Handle()) name_.Create(L"STATIC", SS_LEFT, parent, TChildLook{});
-  const bool hadFocus = window_.Handle() && GetFocus() == window_.Handle();
+void TNamedWindow::Create(const TControl& control, const wchar_t* type, DWORD style,
+                          DWORD extendedStyle) {
+  HWND parent = WindowOf(control.Form());
+  refocus_ = control.Focused();
+  name_.Create(L"STATIC", SS_LEFT, parent, TChildLook{});
   window_.Create(type, WS_TABSTOP | style, parent, TChildLook{}, extendedStyle);
-  font_ = nullptr;
-  // A window made anew goes to the end of its siblings' z-order; its name goes just before it.
+  // Screen readers look for the name just before the window, whichever end of its siblings the
+  // system put each new one.
   SetWindowPos(window_.Handle(), name_.Handle(), 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (hadFocus) SetFocus(window_.Handle());
 }
 
 bool TNamedWindow::Show(const TControl& control, const RECT& place) {
   HWND window = window_.Handle();
   if (!window) return false;
-  const HFONT font = FontHandle(control.Font);
+  const HFONT font = SystemControlFontHandle(control.Font);
   const bool fontChanged = font != font_;
   if (fontChanged) {
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -46,6 +48,8 @@ bool TNamedWindow::Show(const TControl& control, const RECT& place) {
   look.Enabled = control.Enabled;
   look.Visible = control.Visible;
   window_.Show(look);
+  if (refocus_ && control.Visible && control.Enabled) SetFocus(window);
+  refocus_ = false;
   if (fontChanged) InvalidateRect(window, nullptr, TRUE);
   return fontChanged;
 }

@@ -12,8 +12,9 @@ class TControl;
 class TNamedWindow {
  public:
   HWND Handle() const { return window_.Handle(); }
-  // Makes the window, or makes it anew (the focus stays with it), its name just before it.
-  void Create(const wchar_t* type, DWORD style, DWORD extendedStyle, HWND parent);
+  // Makes the control's window in its form's, its name just before it. Where the control had
+  // the focus (in a window of another driver), this one takes it once shown.
+  void Create(const TControl& control, const wchar_t* type, DWORD style, DWORD extendedStyle);
   // Brings the window to the control's font, enabled state, visibility and name, at this place
   // of its form's client area. Returns whether the font changed.
   bool Show(const TControl& control, const RECT& place);
@@ -22,4 +23,5 @@ class TNamedWindow {
   TChildWindow name_;
   TChildWindow window_;
   HFONT font_ = nullptr;
+  bool refocus_ = false;
 };

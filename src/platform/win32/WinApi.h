@@ -16,6 +16,9 @@ std::string Utf8(const std::wstring& text);
 COLORREF ToColorRef(TColor color);
 // The font as GDI draws it; kept until the program ends, so that a handle never dangles.
 HFONT FontHandle(const TFont& font);
+// The font of a system control that lays out text itself (a field, a list): the control's own,
+// but where the system's text layout is known to fail on it.
+HFONT SystemControlFontHandle(const TFont& font);
 
 // A device-independent bitmap for GDI to paint into, its rows from the top, of 24 or 32 bits a
 // pixel, which lie at `bits`. Null where the system cannot make it.

@@ -1,7 +1,6 @@
 #include "platform/Edit.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/Form.h"
 #include "platform/win32/NamedWindow.h"
@@ -13,7 +12,8 @@ namespace {
 
 std::wstring TextOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), text.size())));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -70,35 +70,28 @@ class TWinEdit : public TWinControl {
   void Notified(WORD code) override;
 
  private:
-  void Create();
-  // Gives the field the control's text where it shows another, the caret kept in place, so
-  // that what the user types is never set back under the caret.
-  void ShowText();
+  // Gives the field the control's text where it shows another: never while the user types, so
+  // that the caret stays. A text of the program's shows from its start, as the system sets a
+  // text; one the field put right keeps its caret.
+  void ShowText(bool keepCaret);
 
   TEdit& edit_;
   TNamedWindow window_;
-  bool wordWrap_ = false;
-  bool readOnly_ = false;
+  bool readOnly_;
   bool settingText_ = false;
 };
 
-TWinEdit::TWinEdit(TEdit& edit) : TWinControl(edit), edit_(edit) {
-  Create();
-}
-
-void TWinEdit::Create() {
-  wordWrap_ = edit_.WordWrap;
-  readOnly_ = edit_.ReadOnly;
-  DWORD style = wordWrap_ ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL;
+TWinEdit::TWinEdit(TEdit& edit) : TWinControl(edit), edit_(edit), readOnly_(edit.ReadOnly) {
+  // Whether the text wraps is fixed when the system's field is made: a field whose WordWrap
+  // changes gets another driver.
+  DWORD style = edit.WordWrap ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL;
   if (readOnly_) style |= ES_READONLY;
-  window_.Create(L"EDIT", style, WS_EX_CLIENTEDGE, WindowOf(edit_.Form()));
+  window_.Create(edit, L"EDIT", style, WS_EX_CLIENTEDGE);
   SetWindowSubclass(window_.Handle(), FieldProc, 0, 0);
 }
 
 void TWinEdit::Sync() {
   if (!Form().Live()) return;
-  // Whether the text wraps is fixed when the system's field is made.
-  if (edit_.WordWrap != wordWrap_) Create();
   HWND window = window_.Handle();
   if (edit_.ReadOnly != readOnly_) {
     readOnly_ = edit_.ReadOnly;
@@ -106,22 +99,22 @@ void TWinEdit::Sync() {
   }
   window_.Show(edit_,
                RECT{edit_.Left, edit_.Top, edit_.Left + edit_.Width, edit_.Top + edit_.Height});
-  ShowText();
+  ShowText(false);
 }
 
-void TWinEdit::ShowText() {
+void TWinEdit::ShowText(bool keepCaret) {
   HWND window = window_.Handle();
-  fprintf(stderr, "S1\n");
   const std::wstring wanted = Wide(edit_.Text);
-  fprintf(stderr, "S2\n");
   if (TextOf(window) == wanted) return;
-  fprintf(stderr, "S3\n");
   DWORD start = 0, end = 0;
-  SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (keepCaret) {
+    SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+  }
   settingText_ = true;
   SetWindowTextW(window, wanted.c_str());
   settingText_ = false;
-  fprintf(stderr, "S4\n");
+  if (!keepCaret) return;
   const auto length = static_cast<DWORD>(wanted.size());
   SendMessageW(window, EM_SETSEL, std::min(start, length), std::min(end, length));
 }
@@ -132,7 +125,7 @@ void TWinEdit::Notified(WORD code) {
   // A break that came in all the same (a message from another program) is taken out again; the
   // text the program has stays as it is.
   if (OneLine(typed) == edit_.Text.Get()) {
-    ShowText();
+    ShowText(true);
     return;
   }
   // Sets Text, which brings the field in line, then tells the program.

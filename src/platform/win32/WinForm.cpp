@@ -445,6 +445,8 @@ bool TWinForm::KeyDown(unsigned virtualKey, LPARAM lParam) {
       (IsFieldCommand(virtualKey) || IsFieldCommand(static_cast<unsigned>(key.Command)))) {
     key.Command = 0;
   }
+  // An open drop-down list's Enter and Esc are its own.
+  if (focused && WinControlOf(*focused).TakesAllKeys() && !key.Tab) return false;
   // Alt+F4 and the system menu are the system's.
   if ((control || alt) && !key.Quit && !key.Command && !key.CommandArrow) return false;
   // Tab, Enter and Space on a focused button are the form's: the button's own Space never

@@ -26,6 +26,9 @@ class TWinControl : public TControlDriver {
   virtual void Paint(HDC /*dc*/) {}
   // The control's window told its form of a change (WM_COMMAND's notification code).
   virtual void Notified(WORD /*code*/) {}
+  // Whether its window takes every key now but Tab, the window's own too (a dropped list, where
+  // Enter chooses and Esc closes it).
+  virtual bool TakesAllKeys() const { return false; }
 
   // Repaints the place the control left and the place it takes.
   void Sync() override;

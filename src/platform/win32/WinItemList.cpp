@@ -17,21 +17,33 @@ struct TListKind {
   DWORD Style;
   DWORD ExtendedStyle;
   UINT Reset, Add, GetChosen, SetChosen;
-  WORD ChoiceChanged;  // sent on the user's choice only, never on the program's
+  // Sent on the user's choice only, never on the program's: a choice, and one taken back (a
+  // dropped list closed by Esc shows the choice it had again).
+  WORD ChoiceChanged, ChoiceUndone;
 };
 
-constexpr TListKind kListBox{L"LISTBOX",       WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                             WS_EX_CLIENTEDGE, LB_RESETCONTENT,
-                             LB_ADDSTRING,     LB_GETCURSEL,
-                             LB_SETCURSEL,     LBN_SELCHANGE};
-constexpr TListKind kComboBox{L"COMBOBOX",
-                              WS_VSCROLL | CBS_DROPDOWNLIST,
-                              0,
-                              CB_RESETCONTENT,
-                              CB_ADDSTRING,
-                              CB_GETCURSEL,
-                              CB_SETCURSEL,
-                              CBN_SELCHANGE};
+constexpr TListKind kListBox{
+    L"LISTBOX",
+    WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,  // in the order given, scrolled
+    WS_EX_CLIENTEDGE,
+    LB_RESETCONTENT,
+    LB_ADDSTRING,
+    LB_GETCURSEL,
+    LB_SETCURSEL,
+    LBN_SELCHANGE,
+    LBN_SELCHANGE,
+};
+constexpr TListKind kComboBox{
+    L"COMBOBOX",
+    WS_VSCROLL | CBS_DROPDOWNLIST,  // a choice among the items only
+    0,
+    CB_RESETCONTENT,
+    CB_ADDSTRING,
+    CB_GETCURSEL,
+    CB_SETCURSEL,
+    CBN_SELCHANGE,
+    CBN_SELENDCANCEL,
+};
 
 // How many items a dropped list shows before it scrolls.
 constexpr int kDroppedRows = 8;
@@ -44,6 +56,7 @@ class TWinItemList : public TWinControl {
   bool ShowsItself() const override { return true; }
   void Sync() override;
   void Notified(WORD code) override;
+  bool TakesAllKeys() const override;
 
  private:
   // Where the window lies: a drop-down list's takes the room of its dropped list below too.
@@ -60,7 +73,7 @@ class TWinItemList : public TWinControl {
 
 TWinItemList::TWinItemList(TItemList& list, const TListKind& kind)
     : TWinControl(list), list_(list), kind_(kind) {
-  window_.Create(kind.Type, kind.Style, kind.ExtendedStyle, WindowOf(list.Form()));
+  window_.Create(list, kind.Type, kind.Style, kind.ExtendedStyle);
 }
 
 void TWinItemList::Sync() {
@@ -103,18 +116,26 @@ void TWinItemList::FitClosedHeight() {
   const int wanted = list_.Height;
   if (wanted == fittedHeight_) return;
   fittedHeight_ = wanted;
-  // The closed box is its field and a frame of the system's size around it.
-  RECT closed;
-  GetWindowRect(window, &closed);
-  const auto field = static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, WPARAM(-1), 0));
-  const int frame = closed.bottom - closed.top - field;
-  if (wanted - frame > 0 && wanted - frame != field) {
-    SendMessageW(window, CB_SETITEMHEIGHT, WPARAM(-1), wanted - frame);
+  // The closed box is its field with a frame of the system's around it: the field grows or
+  // shrinks by what the box lacks or has over. Wine adds to the height it is given, so the box
+  // is measured again.
+  auto field = static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, WPARAM(-1), 0));
+  for (int tries = 0; tries < 3; ++tries) {
+    RECT closed;
+    GetWindowRect(window, &closed);
+    const int over = closed.bottom - closed.top - wanted;
+    if (over == 0 || field - over < 1) return;
+    field -= over;
+    SendMessageW(window, CB_SETITEMHEIGHT, WPARAM(-1), field);
   }
 }
 
+bool TWinItemList::TakesAllKeys() const {
+  return &kind_ == &kComboBox && SendMessageW(window_.Handle(), CB_GETDROPPEDSTATE, 0, 0);
+}
+
 void TWinItemList::Notified(WORD code) {
-  if (code != kind_.ChoiceChanged) return;
+  if (code != kind_.ChoiceChanged && code != kind_.ChoiceUndone) return;
   list_.Chosen(static_cast<int>(SendMessageW(window_.Handle(), kind_.GetChosen, 0, 0)));
 }
 
