@@ -24,8 +24,9 @@ class TEditorHost {
   virtual const TScreenGauge& Gauge() = 0;
   // The folder to open, chosen by the author; empty where none was.
   virtual std::string AskForFolder(const std::string& start) = 0;
-  // Plays the folder's sets from the set given (from 0) and returns when the game is over;
-  // returns why it could not, or an empty string.
+  // Starts the game on the folder's saved sets, the set given (from 0) chosen where the game can
+  // be told; the editor stays as it is, to come back to. Returns why the game could not start,
+  // or an empty string.
   virtual std::string Play(const std::string& folder, int set) = 0;
   // A set was saved to its file with these bytes. The page hands them to the author as a
   // download; on the desktop the file is all.

@@ -1,9 +1,8 @@
 #include "platform/Application.h"
 
-#include "platform/Guard.h"
-
 #include "platform/Driver.h"
 #include "platform/Form.h"
+#include "platform/Guard.h"
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
