@@ -309,8 +309,10 @@ void TEditorForm::Changed() {
   TQuestionsMet met;
   for (int s = 0; s < kSetCount && !opening_; ++s) {
     const TEditedSet& set = folder_.Sets[static_cast<std::size_t>(s)];
+    // A set not written yet is no empty file: nothing is said of it until it has a question.
+    const bool unwritten = !set.OnDisk && set.Questions.empty();
     findings_[static_cast<std::size_t>(s)] =
-        set.Read.Problem.empty() || set.Changed()
+        !unwritten && (set.Read.Problem.empty() || set.Changed())
             ? FindingsOfQuestions(set.Questions, gauge_, &met, std::to_string(s + 1) + ".txt")
             : TSetFindings{};
   }
