@@ -99,6 +99,38 @@ TEST_F(EditorCourse, AQuestionWrittenFromNothingIsSavedAndPlayed) {
   EXPECT_EQ(Form1->LabelAnswerD->Caption.Get(), "d: Рейн");
 }
 
+// A new author's whole set: fifteen questions written from nothing, saved, reopened as they were
+// written, and played.
+TEST_F(EditorCourse, AFifteenQuestionSetIsWrittenSavedReopenedAndPlayed) {
+  Open();
+  const char* const rivers[] = {"Волга", "Дон", "Обь", "Лена", "Енисей"};
+  for (int q = 0; q < 15; ++q) {
+    Click(editor_->AddButton);
+    TypeText(editor_->QuestionField, "Вопрос номер " + std::to_string(q + 1) + ": какая река?");
+    for (int i = 0; i < 4; ++i) {
+      TypeText(editor_->AnswerFields[static_cast<std::size_t>(i)],
+               std::string(rivers[(q + i) % 5]) + " " + std::to_string(q + 1));
+    }
+    ChooseItem(editor_->RightChoice, q % 4);
+  }
+  ASSERT_EQ(editor_->Folder().Sets[0].Questions.size(), 15u);
+  const TQuestions written = editor_->Folder().Sets[0].Questions;
+  for (int q = 0; q < 15; ++q) EXPECT_EQ(written[static_cast<std::size_t>(q)].Right, q % 4 + 1);
+  PressCommand(editor_, 'S');
+  EXPECT_EQ(FileBytes("1.txt"), ::WriteSet(written).Bytes);
+  EXPECT_EQ(Findings().find("error"), std::string::npos) << Findings();
+
+  delete editor_;
+  editor_ = new TEditorForm(*host_);
+  Open();
+  EXPECT_EQ(editor_->Folder().Sets[0].Questions, written);
+  EXPECT_FALSE(editor_->Folder().AnyChanged());
+  editor_->Hide();
+  StartGame(1);
+  EXPECT_EQ(Form1->LabelQuestion->Caption.Get(), "Вопрос номер 1: какая река?");
+  EXPECT_EQ(Form1->LabelAnswerA->Caption.Get(), "a: Волга 1");
+}
+
 TEST_F(EditorCourse, AFieldKeepsItsLettersAndOneLine) {
   Open();
   Click(editor_->AddButton);

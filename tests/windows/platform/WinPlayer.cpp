@@ -12,6 +12,7 @@
 #include "WinTest.h"
 #include "platform/Button.h"
 #include "platform/Control.h"
+#include "platform/ItemList.h"
 #include "platform/win32/WinApi.h"
 #include "platform/win32/WinForm.h"
 
@@ -145,7 +146,10 @@ void PasteText(TControl* field, const std::string& utf8) {
 
 void ChooseItem(TControl* list, int index) {
   HWND window = FocusedWindowOf(list);
-  PostKey(window, VK_HOME);
+  // Up to the first item (Wine's closed drop-down list passes over Home), then down to this one.
+  const auto* items = dynamic_cast<const TItemList*>(list);
+  const int count = items ? static_cast<int>(items->Items.Get().size()) : 0;
+  for (int i = 0; i < count; ++i) PostKey(window, VK_UP);
   for (int i = 0; i < index; ++i) PostKey(window, VK_DOWN);
   Application->ProcessMessages();
 }
