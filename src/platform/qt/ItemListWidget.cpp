@@ -22,9 +22,25 @@ bool IsCommand(const QKeyEvent* event) {
 
 QAccessibleInterface* ComboBoxAccessibility(const QString&, QObject* object);
 
-class TListBoxWidget : public TControlWidget<QListWidget> {
+// A list's widget that leaves the window's command keys to the window.
+template <class Widget>
+class TItemListWidget : public TControlWidget<Widget> {
  public:
-  explicit TListBoxWidget(TListBox& list) : TControlWidget(list), list_(list) {
+  using TControlWidget<Widget>::TControlWidget;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (IsCommand(event)) {
+      event->ignore();
+      return;
+    }
+    Widget::keyPressEvent(event);
+  }
+};
+
+class TListBoxWidget : public TItemListWidget<QListWidget> {
+ public:
+  explicit TListBoxWidget(TListBox& list) : TItemListWidget(list), list_(list) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     // A long item goes on in the next rows rather than off the side.
     setWordWrap(true);
@@ -52,23 +68,14 @@ class TListBoxWidget : public TControlWidget<QListWidget> {
     TControlWidget::Sync();
   }
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (IsCommand(event)) {
-      event->ignore();
-      return;
-    }
-    QListWidget::keyPressEvent(event);
-  }
-
  private:
   TListBox& list_;
   bool syncing_ = false;
 };
 
-class TComboBoxWidget : public TControlWidget<QComboBox> {
+class TComboBoxWidget : public TItemListWidget<QComboBox> {
  public:
-  explicit TComboBoxWidget(TComboBox& combo) : TControlWidget(combo), combo_(combo) {
+  explicit TComboBoxWidget(TComboBox& combo) : TItemListWidget(combo), combo_(combo) {
     static const bool installed = (QAccessible::installFactory(ComboBoxAccessibility), true);
     (void)installed;
     connect(this, qOverload<int>(&QComboBox::activated), this,
@@ -86,15 +93,6 @@ class TComboBoxWidget : public TControlWidget<QComboBox> {
     if (currentIndex() != combo_.ItemIndex) setCurrentIndex(combo_.ItemIndex);
     setAccessibleName(QString::fromStdString(combo_.AccessibleName));
     TControlWidget::Sync();
-  }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (IsCommand(event)) {
-      event->ignore();
-      return;
-    }
-    QComboBox::keyPressEvent(event);
   }
 
  private:
