@@ -8,6 +8,9 @@
 
 #include <commctrl.h>
 
+#include <deque>
+#include <utility>
+
 const char* const ToolkitName = "WinAPI";
 
 namespace {
@@ -27,6 +30,56 @@ void ReadScreen(TScreen& screen) {
   screen.WorkAreaWidth = work.right - work.left;
   screen.WorkAreaHeight = work.bottom - work.top;
 }
+
+// Calls posted to the message loop, made one a message by a window that only takes messages, so
+// that a modal loop (a message box's) makes them too, in order.
+class TPostedCalls {
+ public:
+  TPostedCalls() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &TPostedCalls::Procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"SotnelovPostedCalls";
+    RegisterClassExW(&windowClass);
+    window_ = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                              nullptr, windowClass.hInstance, nullptr);
+    if (window_) SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~TPostedCalls() {
+    if (window_) DestroyWindow(window_);
+  }
+  TPostedCalls(const TPostedCalls&) = delete;
+  TPostedCalls& operator=(const TPostedCalls&) = delete;
+
+  void Post(std::function<void()> call) {
+    // Without the window (the system refused it) the call is made at once, as before it had one.
+    if (!window_) return call();
+    calls_.push_back(std::move(call));
+    if (!PostMessageW(window_, kRunCall, 0, 0)) {
+      std::function<void()> unposted = std::move(calls_.back());
+      calls_.pop_back();
+      unposted();
+    }
+  }
+
+ private:
+  static constexpr UINT kRunCall = WM_APP;
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* posted = reinterpret_cast<TPostedCalls*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message != kRunCall || !posted || posted->calls_.empty()) {
+      return DefWindowProcW(window, message, wParam, lParam);
+    }
+    std::function<void()> call = std::move(posted->calls_.front());
+    posted->calls_.pop_front();
+    call();
+    return 0;
+  }
+
+  HWND window_ = nullptr;
+  std::deque<std::function<void()>> calls_;
+};
 
 class TWinApplication : public TApplicationDriver {
  public:
@@ -50,9 +103,11 @@ class TWinApplication : public TApplicationDriver {
     }
   }
   void Quit() override { PostQuitMessage(0); }
+  void Post(std::function<void()> call) override { posted_.Post(std::move(call)); }
 
  private:
   TApplication& application_;
+  TPostedCalls posted_;
 };
 
 }  // namespace

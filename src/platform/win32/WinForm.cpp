@@ -10,6 +10,7 @@
 #include "platform/ModalEnd.h"
 #include "platform/win32/Keyboard.h"
 
+#include <shellapi.h>
 #include <windowsx.h>
 
 namespace {
@@ -131,6 +132,29 @@ void TWinForm::Sync() {
     ApplyFrame();
     InvalidateRect(handle_, nullptr, FALSE);
   }
+  AcceptDrops();
+}
+
+void TWinForm::AcceptDrops() {
+  const bool wanted = static_cast<bool>(form_.OnDropFiles);
+  if (wanted == acceptingDrops_) return;
+  DragAcceptFiles(handle_, wanted);
+  acceptingDrops_ = wanted;
+}
+
+void TWinForm::TakeDrop(WPARAM given) {
+  auto drop = reinterpret_cast<HDROP>(given);
+  std::vector<std::string> paths;
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    const UINT length = DragQueryFileW(drop, i, nullptr, 0);
+    std::wstring path(length + 1, L'\0');
+    if (DragQueryFileW(drop, i, path.data(), length + 1) != length) continue;
+    path.resize(length);
+    paths.push_back(Utf8(path));
+  }
+  DragFinish(drop);
+  form_.Dropped(paths);
 }
 
 void TWinForm::ApplyFrame() const {
@@ -208,6 +232,7 @@ void TWinForm::GoLive() {
 void TWinForm::Show() {
   if (!IsWindowVisible(handle_)) Place();
   ApplyFrame();
+  AcceptDrops();
   // Shown before its controls catch up, so that they take their places once: a maximised main
   // window lays its controls out anew for its size.
   ShowWindow(handle_, form_.WindowState == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
@@ -491,6 +516,9 @@ LRESULT TWinForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (auto* label = dynamic_cast<TLabel*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {
         label->Press();
       }
+      return 0;
+    case WM_DROPFILES:
+      TakeDrop(wParam);
       return 0;
     case WM_DRAWITEM:
       return TRUE;  // the labels' stand-ins show nothing: the form paints the labels

@@ -99,6 +99,9 @@ class TWinForm : public TFormDriver {
   void Place();
   // Gives the window the frame and client size of the form's properties.
   void ApplyFrame() const;
+  // Takes files dropped from the file manager where the form has a use for them.
+  void AcceptDrops();
+  void TakeDrop(WPARAM drop);
   // Brings the controls' windows in line with their properties, from now on at once.
   void GoLive();
   void Paint();
@@ -127,6 +130,7 @@ class TWinForm : public TFormDriver {
   bool modal_ = false;
   bool modalEnded_ = false;
   bool live_ = false;
+  bool acceptingDrops_ = false;
   bool paintingWhole_ = false;
 };
 

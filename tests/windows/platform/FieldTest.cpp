@@ -15,6 +15,8 @@
 #include "platform/win32/WinApi.h"
 #include "platform/win32/WinForm.h"
 
+#include <shlobj.h>
+
 namespace {
 
 // A label that Tab stops at, a field, a list, the default button and a drop-down list, in this
@@ -527,6 +529,39 @@ TEST_F(Fields, EachIsNamedByAHiddenLabelBeforeIt) {
   }
   form_->List->AccessibleName = "Список";
   EXPECT_EQ(WindowText(GetWindow(WindowOf(form_->List), GW_HWNDPREV)), L"Список");
+}
+
+// Files dropped from the file manager reach the form by their paths, Cyrillic names whole; a
+// window with no use for them takes none.
+TEST(Drops, DroppedFilesReachTheFormByTheirPaths) {
+  auto* taking = new TFieldForm();
+  std::vector<std::string> dropped;
+  taking->OnDropFiles = [&](const std::vector<std::string>& paths) { dropped = paths; };
+  taking->Show();
+  auto* other = new TFieldForm();
+  other->Show();
+  Pump(20);
+  EXPECT_TRUE(GetWindowLongW(WindowOf(taking), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+  EXPECT_FALSE(GetWindowLongW(WindowOf(other), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+
+  // As the shell hands them over: a DROPFILES header, then the names, each ended by a NUL, and
+  // one more NUL.
+  const std::wstring names = std::wstring(L"C:\\наборы\\1.txt") + L'\0' + L"C:\\Ёлка" + L'\0';
+  const std::size_t size = sizeof(DROPFILES) + (names.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GHND, size);
+  ASSERT_TRUE(memory);
+  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.c_str(),
+              (names.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  PostMessageW(WindowOf(taking), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+  ASSERT_TRUE(PumpUntil([&] { return !dropped.empty(); }));
+  EXPECT_EQ(dropped, (std::vector<std::string>{"C:\\наборы\\1.txt", "C:\\Ёлка"}));
+  delete other;
+  delete taking;
+  Application->ProcessMessages();
 }
 
 }  // namespace

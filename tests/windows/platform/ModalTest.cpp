@@ -294,4 +294,26 @@ TEST_F(Modal, ABlockedWindowDropsItsInputAndDrainsIt) {
   ASSERT_TRUE(PumpUntil([this] { return behind_->Digits.size() == 1; }));
 }
 
+// A posted call waits for the input already waiting, keeps its order with other posted calls,
+// and is made by a dialog's modal loop too.
+TEST_F(Modal, PostedCallsRunAfterWaitingInputInOrder) {
+  std::vector<std::string> done;
+  PostKey(WindowOf(behind_), '1');
+  Application->Post(
+      [&] { done.push_back("first, key " + std::string(behind_->Digits.size(), '1')); });
+  Application->Post([&] { done.push_back("second"); });
+  EXPECT_TRUE(done.empty()) << "made before the loop ran";
+  ASSERT_TRUE(PumpUntil([&] { return done.size() == 2; }));
+  EXPECT_EQ(done, (std::vector<std::string>{"first, key 1", "second"}));
+
+  TScript script;
+  script
+      .Then([this] { return DialogShown(); },
+            [&](HWND) { Application->Post([&] { done.push_back("in the dialog"); }); })
+      .Then([&]() -> HWND { return done.size() == 3 ? DialogShown() : nullptr; },
+            [](HWND window) { PostKey(window, VK_RETURN); });
+  EXPECT_EQ(dialog_->ShowModal(), mrOk);
+  EXPECT_EQ(done.back(), "in the dialog");
+}
+
 }  // namespace
