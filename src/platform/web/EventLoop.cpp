@@ -129,9 +129,10 @@ void RunLoopUntil(const bool& done) {
     }
     ServeSyncCalls();
     if (done) break;
-    // One posted call a turn, and the page paints before the next.
-    if (RunPostedCall()) {
-      sotnelov_wait(0);
+    // A posted call runs once the page has painted what came before it, one a frame, and
+    // events first.
+    if (!PostedCalls.empty()) {
+      if (sotnelov_wait(kUntilPainted)) RunPostedCall();
       continue;
     }
     constexpr int kLongestWait = 60000;

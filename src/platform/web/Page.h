@@ -77,8 +77,10 @@ enum { kKeyShift = 1, kKeyControl = 2, kKeyAlt = 4, kKeyMeta = 8 };
 // The next event's kind (kEventNone where none waits), its target's id, and for a key its
 // KeyboardEvent.code and the modifiers held.
 int sotnelov_next_event(int* target, int* flags, char* code, int room);
-// Lets the page run until an event comes or the time is up.
-void sotnelov_wait(int milliseconds);
+// Lets the page run until an event comes or the time is up; kUntilPainted waits for the next
+// frame to be painted. 1 when the wait ran its course, 0 when an event cut it short.
+int sotnelov_wait(int milliseconds);
+constexpr int kUntilPainted = -1;
 
 void sotnelov_audio_play(const short* samples, int frames, int channels, int rate);
 void sotnelov_audio_stop();

@@ -637,17 +637,26 @@ mergeInto(LibraryManager.library, {
   sotnelov_wait: function(milliseconds) {
     return Asyncify.handleSleep(function(wakeUp) {
       if (Page.queue.length) {
-        wakeUp();
+        wakeUp(0);
         return;
       }
-      var timer = setTimeout(function() {
-        Page.wake = null;
-        wakeUp();
-      }, Math.max(0, milliseconds));
-      Page.wake = function() {
+      var timer = null, woken = false;
+      var finish = function(waited) {
+        if (woken) return;
+        woken = true;
         clearTimeout(timer);
-        wakeUp();
+        Page.wake = null;
+        wakeUp(waited);
       };
+      if (milliseconds >= 0) {
+        timer = setTimeout(function() { finish(1); }, milliseconds);
+      } else {
+        // Until the next frame is painted: a task queued from its animation frame runs once the
+        // frame is out. A hidden page has no frames, and goes on a little later.
+        requestAnimationFrame(function() { setTimeout(function() { finish(1); }, 0); });
+        timer = setTimeout(function() { finish(1); }, 250);
+      }
+      Page.wake = function() { finish(0); };
     });
   },
 });
@@ -809,17 +818,22 @@ mergeInto(LibraryManager.library, {
         context.fillRect(room + left, Math.round(baseline) + Math.max(1, Math.ceil(thickness / 2)),
                          Math.round(letter.right) - left, Math.max(1, Math.floor(thickness)));
       });
-      var drawn = context.getImageData(0, 0, canvas.width, canvas.height).data;
-      var ink = null;
-      for (var y = 0; y < canvas.height; ++y) {
-        for (var x = 0; x < canvas.width; ++x) {
-          if (drawn[(y * canvas.width + x) * 4 + 3] === 0) continue;
-          if (!ink) ink = [x, y, x + 1, y + 1];
-          ink = [Math.min(ink[0], x), Math.min(ink[1], y), Math.max(ink[2], x + 1),
-                 Math.max(ink[3], y + 1)];
+      var wide = canvas.width, high = canvas.height;
+      var drawn = context.getImageData(0, 0, wide, high).data;
+      // Plain numbers, no array per pixel: the editor measures every text of six sets.
+      var left = wide, upper = high, right = -1, lower = -1;
+      for (var y = 0; y < high; ++y) {
+        var alpha = y * wide * 4 + 3;
+        for (var x = 0; x < wide; ++x, alpha += 4) {
+          if (drawn[alpha] === 0) continue;
+          if (x < left) left = x;
+          if (x > right) right = x;
+          if (upper === high) upper = y;
+          lower = y;
         }
       }
-      return ink && [ink[0] - room, ink[1] - room + top, ink[2] - room, ink[3] - room + top];
+      if (right < 0) return null;
+      return [left - room, upper - room + top, right + 1 - room, lower + 1 - room + top];
     },
 
     // The first family of the label's font, the page's own for the game's fonts.
