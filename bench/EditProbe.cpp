@@ -1,7 +1,8 @@
 // The set editor's speed in its real window: a folder of six sets opened and shown, and the
 // findings of a fifteen-question set brought up to date after a key, each as the median and the
 // slowest of N rounds, in milliseconds.
-//   edit_probe FOLDER [rounds]   (QT_QPA_PLATFORM=offscreen, or under Xvfb)
+//   edit_probe FOLDER [rounds]   (QT_QPA_PLATFORM=offscreen, or under Xvfb; under Wine as
+//   windows_edit_probe.exe)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -57,16 +58,18 @@ int main(int argc, char** argv) {
 
   editor->OpenFolder(folder, 0);
   for (int step = 0; step <= 7; ++step) Application->ProcessMessages();
-  std::vector<double> typing;
+  std::vector<double> typing, painting;
   std::string text = editor->QuestionField->Text;
   for (int i = 0; i < rounds; ++i) {
     text += i % 2 ? "а" : " ";
     const TClock::time_point start = TClock::now();
     editor->QuestionField->Typed(text);
-    editor->Repaint();
     typing.push_back(Since(start));
+    editor->Repaint();
+    painting.push_back(Since(start));
   }
-  Report("findings up to date after a key, repainted", typing);
+  Report("findings up to date after a key", typing);
+  Report("... and the window repainted", painting);
   // Unsaved work is the probe's own: nothing is written.
   editor->Folder() = TSetFolder();
   return 0;

@@ -1,12 +1,15 @@
 // Starts like sotnelov.exe, with "replica" as the same windows in plain Win32 calls (and
-// "replica-without-stand-ins" without the labels' child windows for screen readers), or with
-// "bare" as a minimal Win32 window that draws one line of text; prints "painted" once the main
-// window's first paint is done, and ends the process.
+// "replica-without-stand-ins" without the labels' child windows for screen readers), with
+// "bare" as a minimal Win32 window that draws one line of text, or with "editor" as the set editor
+// on the working folder; prints "painted" once the main window's first paint is done, and ends
+// the process.
 // bench/windows/startup.py drives it under Wine.
 #include "PlainWin32Replica.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "core/DataFolder.h"
+#include "edit/DesktopHost.h"
+#include "edit/EditorForm.h"
 #include "main/main.h"
 #include "platform/Application.h"
 #include "platform/win32/WinForm.h"
@@ -124,6 +127,17 @@ int main(int argc, char** argv) {
     Dump(Form1, 1);
     Dump(Form2, 2);
     Dump(Form3, 3);
+    return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "editor") == 0) {
+    TApplication application(argc, argv);
+    TDesktopHost host;
+    auto* editor = new TEditorForm(host);
+    Application->AdoptForm(editor);
+    editor->OpenFolder(".", 0);
+    MainWindowProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        WindowOf(editor), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfterMainWindowMessage)));
+    Application->Run();
     return 0;
   }
   UseInstalledDataUnlessSetsAreHere(".");

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Start-up of the Windows game under Wine: the time from starting sotnelov.exe's probe to its
-main window's first paint, against the same three windows made with plain Win32 calls (the
+"""Start-up of the Windows game and of its set editor under Wine: the time from starting
+sotnelov.exe's probe to its main window's first paint (the editor's, on the working folder), against the same three windows made with plain Win32 calls (the
 replica) and a minimal Win32 window that draws one line of text, medians of N interleaved runs on
 one Xvfb in one Wine prefix; and the size of sotnelov.exe.
 
@@ -41,7 +41,7 @@ def one(kind):
 
 try:
     subprocess.run(["wineserver", "-p"], env=env)  # one server for all runs, as a desktop has
-    kinds = ("game", "replica", "replica-without-stand-ins", "bare")
+    kinds = ("game", "editor", "replica", "replica-without-stand-ins", "bare")
     for kind in kinds:
         one(kind)  # warm the caches
     times = {kind: [] for kind in kinds}
@@ -54,6 +54,8 @@ try:
     print(f"first paint, median of {runs}: game {game_ms:.0f} ms, plain Win32 replica "
           f"{replica_ms:.0f} ms, bare Win32 window {bare_ms:.0f} ms; game / replica "
           f"{game_ms / replica_ms:.2f}, game / bare {game_ms / bare_ms:.2f}")
+    editor_ms = statistics.median(times["editor"])
+    print(f"set editor's first paint: {editor_ms:.0f} ms; editor / game {editor_ms / game_ms:.2f}")
     lean_ms = statistics.median(times["replica-without-stand-ins"])
     print(f"the replica without the labels' screen-reader child windows: {lean_ms:.0f} ms "
           f"({replica_ms - lean_ms:.0f} ms less)")

@@ -149,6 +149,53 @@ class TEditor(unittest.TestCase):
         self.assertIn('Какой город стоит на Неве?', page.js(
             "[...document.querySelectorAll('.window.main .label')].map(e => e.textContent)"))
 
+    def test_a_fifteen_question_set_is_written_from_nothing_saved_reopened_and_played(self):
+        page = self.page
+        self.open_editor()
+        self.choose_set(6, built_in_set(6)[0].decode('cp1251').split('\r\n')[0])
+        questions = "%s.options.length" % self.field('Вопросы')
+        for _ in range(15):
+            self.press('Удалить')
+        page.wait_for(questions + ' === 0', 'set 6 emptied')
+        rivers = ['Волга', 'Дон', 'Обь', 'Лена', 'Енисей']
+        written = []
+        for q in range(15):
+            self.press('Добавить')
+            page.wait_for(questions + ' === %d' % (q + 1), 'question %d added' % (q + 1))
+            text = 'Вопрос номер %d: какая река?' % (q + 1)
+            answers = ['%s %d' % (rivers[(q + i) % 5], q + 1) for i in range(4)]
+            self.type_into('Вопрос', text)
+            for letter, answer in zip('abcd', answers):
+                self.type_into('Ответ ' + letter, answer)
+            self.choose('Верный ответ', q % 4)
+            written.append(record(text, q % 4 + 1, answers))
+        page.wait_for("[...document.querySelectorAll('#desk .dialog .button')].find(e => "
+                      "e.textContent === 'Сохранить' && !e.disabled)", 'something to save')
+        self.assertFalse(any('error' in line for line in self.findings()), self.findings())
+        self.press('Сохранить')
+        saved = self.wait_for_download('6.txt')
+        self.assertEqual(saved, b''.join(written))
+
+        # Opened again from a folder with the downloaded file, the set is as it was written.
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        shutil.copy(os.path.join(page.downloads, '6.txt'), folder)
+        page.cdp('Page.setInterceptFileChooserDialog', enabled=True)
+        self.press('Открыть…')
+        deadline = time.monotonic() + 15
+        while not page.events('Page.fileChooserOpened') and time.monotonic() < deadline:
+            time.sleep(0.1)
+        chooser = page.events('Page.fileChooserOpened')[0]
+        page.cdp('DOM.setFileInputFiles', files=[folder],
+                 backendNodeId=chooser['backendNodeId'])
+        page.wait_for(self.field('Набор') + '.selectedIndex === 5 && ' + questions + ' === 15',
+                      'the saved set reopened')
+        self.assertEqual(page.js(self.field('Вопрос') + '.value'), 'Вопрос номер 1: какая река?')
+
+        self.press('Играть')
+        page.wait_for("document.querySelector('#announce').textContent.includes("
+                      "'Вопрос номер 1: какая река? a: Волга 1.')", 'the set in the game')
+
     def test_a_sign_that_windows_1251_lacks_is_saved_in_utf8_and_kept_in_a_saved_page(self):
         page = self.page
         self.open_editor()
