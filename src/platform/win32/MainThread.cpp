@@ -22,15 +22,18 @@ LRESULT CALLBACK WakerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 void InstallMainThreadWaker() {
-  if (Waker) return;
+  if (!Waker) Waker = MakeMessageWindow(L"SotnelovWaker", WakerProc);
+}
+
+HWND MakeMessageWindow(const wchar_t* className, WNDPROC procedure) {
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;
-  type.lpfnWndProc = WakerProc;
+  type.lpfnWndProc = procedure;
   type.hInstance = GetModuleHandleW(nullptr);
-  type.lpszClassName = L"SotnelovWaker";
+  type.lpszClassName = className;
   RegisterClassExW(&type);
-  Waker = CreateWindowExW(0, type.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                          type.hInstance, nullptr);
+  return CreateWindowExW(0, className, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, type.hInstance,
+                         nullptr);
 }
 
 void WakeMainThread() {

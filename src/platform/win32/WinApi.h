@@ -28,6 +28,10 @@ HBITMAP TopDownBitmap(int width, int height, WORD bitsPerPixel, void** bits);
 // drops what must be dropped, lets forms take their keys, then dispatches.
 void HandleMessage(MSG& message);
 
+// A window that only takes messages, of a class of its own: every loop of the main thread
+// dispatches them, a message box's too. Null where the system refuses it.
+HWND MakeMessageWindow(const wchar_t* className, WNDPROC procedure);
+
 // Whether presses on this window are being dropped (see InputBlock.h).
 bool InputBlockedFor(HWND window);
 

@@ -31,19 +31,12 @@ void ReadScreen(TScreen& screen) {
   screen.WorkAreaHeight = work.bottom - work.top;
 }
 
-// Calls posted to the message loop, made one a message by a window that only takes messages, so
-// that a modal loop (a message box's) makes them too, in order.
+// Calls posted to the message loop, made one a message by a window of their own, so that a modal
+// loop (a message box's) makes them too, in order.
 class TPostedCalls {
  public:
   TPostedCalls() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &TPostedCalls::Procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"SotnelovPostedCalls";
-    RegisterClassExW(&windowClass);
-    window_ = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                              nullptr, windowClass.hInstance, nullptr);
+    window_ = MakeMessageWindow(L"SotnelovPostedCalls", &TPostedCalls::Procedure);
     if (window_) SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
   ~TPostedCalls() {
