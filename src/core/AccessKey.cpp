@@ -11,3 +11,13 @@ std::string WithoutAccessKeys(std::string_view caption) {
   }
   return shown;
 }
+
+std::string LiteralCaption(std::string_view text) {
+  std::string caption;
+  caption.reserve(text.size());
+  for (const char c : text) {
+    caption += c;
+    if (c == '&') caption += '&';
+  }
+  return caption;
+}

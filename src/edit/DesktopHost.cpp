@@ -1,9 +1,13 @@
 #include "edit/DesktopHost.h"
 
 #include <filesystem>
+#include <system_error>
 
+#include "check/FileText.h"
 #include "check/Page.h"
+#include "check/Shown.h"
 #include "core/FileAccess.h"
+#include "edit/Import.h"
 #include "edit/StartProgram.h"
 #include "main/main.h"
 #include "platform/Application.h"
@@ -25,6 +29,30 @@ TDesktopHost::~TDesktopHost() {
 
 std::string TDesktopHost::AskForFolder(const std::string& start) {
   return ChooseFolderDialog("Открыть папку с наборами", start);
+}
+
+void TDesktopHost::AskForQuestions(const std::string& start, TTakeQuestions take) {
+  // A spreadsheet's own book is read only in the browser: the dialog says what to do with one.
+  const std::string path = ChooseFileDialog(
+      "Взять вопросы из файла (книгу Excel или Calc сохраните как CSV или скопируйте её ячейки)",
+      start,
+      {{"Вопросы: CSV, Aiken, GIFT, текст, набор игры", "*.csv *.tsv *.txt *.gift"},
+       {"Все файлы", "*"}});
+  if (path.empty()) return;
+  namespace fs = std::filesystem;
+  const std::string name = fs::u8path(path).filename().u8string();
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(fs::u8path(path), error);
+  std::string bytes = ReadFileBytes(path, kLargestQuestionFile + 1);
+  if (bytes.empty() && (error || size > 0)) {
+    MessageDlg("Не удалось прочитать «" + ShownName(name) + "»", mtError, mbOK, 0);
+    return;
+  }
+  take(name, bytes);
+}
+
+std::string TDesktopHost::ClipboardText() {
+  return ::ClipboardText();
 }
 
 std::string TDesktopHost::Play(const std::string& folder, int set) {

@@ -18,6 +18,8 @@ class TDesktopHost : public TEditorHost {
   const TScreenGauge& Gauge() override { return *gauge_; }
   std::string AskForFolder(const std::string& start) override;
   std::string Play(const std::string& folder, int set) override;
+  void AskForQuestions(const std::string& start, TTakeQuestions take) override;
+  std::string ClipboardText() override;
 
  private:
   std::unique_ptr<TGameWindowGauge> gauge_;

@@ -1,11 +1,17 @@
 #include "edit/EditorForm.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
+#include "check/FileText.h"
 #include "check/Shown.h"
+#include "core/AccessKey.h"
 #include "core/Ladder.h"
 #include "core/TextEncoding.h"
+#include "edit/ImportForm.h"
+#include "edit/ImportPreview.h"
 #include "edit/SetWriting.h"
 #include "main/main.h"
 #include "platform/Application.h"
@@ -83,6 +89,8 @@ TEditorForm::TEditorForm(TEditorHost& host) : host_(host), gauge_(host.Gauge()) 
   UndoButton->OnClick = [this] { Undo(); };
   RedoButton = NewButton(120, 504, 108, "Вернуть");
   RedoButton->OnClick = [this] { Redo(); };
+  ImportButton = NewButton(8, 534, 220, "Взять вопросы из файла…");
+  ImportButton->OnClick = [this] { AskAndImport(); };
   OpenButton = NewButton(8, 580, 72, "Открыть…");
   OpenButton->OnClick = [this] { AskAndOpen(); };
   SaveButton = NewButton(84, 580, 72, "Сохранить");
@@ -208,6 +216,26 @@ void TEditorForm::MakePreview(int left, int top) {
 }
 
 bool TEditorForm::OpenPath(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path given = fs::u8path(path);
+  if (fs::is_regular_file(given, error)) {
+    // A set file opens its folder; any other file of questions is taken into the folder open,
+    // or into its own folder where none is. A set's name with another format's content is that
+    // format's: the content decides.
+    std::string bytes = ReadFileBytes(path, kLargestQuestionFile + 1);
+    const TImportFormat format = ImportQuestions(bytes).Format;
+    const bool setName = !ChooseFolder(path).Folder.empty();
+    if (!setName || format == TImportFormat::Aiken || format == TImportFormat::Gift ||
+        format == TImportFormat::Spreadsheet) {
+      if (folder_.Folder.empty()) {
+        const fs::path folder = given.parent_path();
+        OpenFolder(folder.empty() ? std::string(".") : folder.u8string(), 0);
+      }
+      TakeQuestions(given.filename().u8string(), bytes);
+      return true;
+    }
+  }
   const TFolderChoice choice = ChooseFolder(path);
   if (!choice.Problem.empty()) {
     MessageDlg(choice.Problem, mtError, mbOK, 0);
@@ -257,6 +285,57 @@ void TEditorForm::AskAndOpen() {
   if (!folder.empty()) OpenPath(folder);
 }
 
+void TEditorForm::AskAndImport() {
+  host_.AskForQuestions(folder_.Folder, [this, alive = std::weak_ptr<int>(alive_)](
+                                            const std::string& name, const std::string& bytes) {
+    if (!alive.expired()) TakeQuestions(name, bytes);
+  });
+}
+
+void TEditorForm::TakeQuestions(const std::string& name, const std::string& bytes) {
+  if (bytes.size() > kLargestQuestionFile) {
+    MessageDlg(ShownName(name) + ": файл больше 16 МБ — это не список вопросов", mtError, mbOK, 0);
+    return;
+  }
+  TImport import = QuestionsToTake(bytes);
+  if (!import.Problem.empty()) {
+    MessageDlg(ShownName(name) + ": " + import.Problem, mtError, mbOK, 0);
+    return;
+  }
+  TSetQuestions sets;
+  for (int s = 0; s < kSetCount; ++s) {
+    sets[static_cast<std::size_t>(s)] = folder_.Sets[static_cast<std::size_t>(s)].Questions;
+  }
+  TImportPreview preview(std::move(import), sets, set_, gauge_);
+  TImportForm window(preview, name);
+  ImportWindow = &window;
+  const int answer = window.ShowModal();
+  ImportWindow = nullptr;
+  if (answer == mrOk) TakePlaced(preview.Placing());
+}
+
+void TEditorForm::TakePlaced(const TPlacing& placing) {
+  int first = -1;
+  for (int s = 0; s < kSetCount; ++s) {
+    if (!placing.Touched[static_cast<std::size_t>(s)]) continue;
+    TEditedSet& set = folder_.Sets[static_cast<std::size_t>(s)];
+    // Each set's own undo takes the import back.
+    set.History.Record({set.Questions, s == set_ ? question_ : 0}, "");
+    set.Questions = placing.Sets[static_cast<std::size_t>(s)];
+    if (first < 0) first = s;
+  }
+  if (first < 0) return;
+  const int place = placing.Places.front()[1];
+  if (first != set_) {
+    ChooseSet(first);
+  }
+  question_ = place;
+  Changed();
+  QuestionList->SetFocus();
+  StatusLabel->Caption =
+      "взято вопросов: " + std::to_string(placing.Placed) + "; на диск они попадут при сохранении";
+}
+
 void TEditorForm::ChooseSet(int set) {
   if (set < 0 || set >= kSetCount || set == set_) return;
   set_ = set;
@@ -274,7 +353,7 @@ void TEditorForm::ChooseSet(int set) {
       status += " (и ещё " + std::to_string(chosen.Read.Notes.size() - 1) + ")";
     }
   }
-  StatusLabel->Caption = status;
+  StatusLabel->Caption = LiteralCaption(status);
 }
 
 void TEditorForm::ChooseQuestion(int question) {
@@ -418,8 +497,9 @@ void TEditorForm::ShowFindings() {
     const TFinding* finding = worst[static_cast<std::size_t>(place)];
     const std::string said =
         finding ? std::string(SeverityWord(finding->Severity)) + ": " + finding->Text : "";
-    mark->Caption = finding ? MarkOf(finding->Severity) + said : said;
-    mark->AccessibleName = mark->Caption.Get();
+    const std::string shown = finding ? MarkOf(finding->Severity) + said : said;
+    mark->Caption = LiteralCaption(shown);
+    mark->AccessibleName = shown;
     field->AccessibleDescription = said;
   };
   show(QuestionMark, QuestionField, TField::Question);
@@ -603,6 +683,13 @@ bool TEditorForm::FormKeyDown(const TKeyPress& key) {
     case 'N':
       AddQuestion();
       return true;
+    case 'V': {
+      // Questions pasted into the list: cells copied from a spreadsheet, text from a document.
+      if (FocusedControl() != QuestionList) return false;
+      const std::string text = host_.ClipboardText();
+      if (!text.empty()) TakeQuestions("вставленный текст", text);
+      return true;
+    }
     default:
       return false;
   }

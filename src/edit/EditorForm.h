@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "check/Findings.h"
+#include "edit/ImportPlacing.h"
 #include "edit/MeasureCache.h"
 #include "edit/SetFindings.h"
 #include "edit/SetFolder.h"
@@ -14,6 +16,8 @@
 #include "platform/ItemList.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+
+class TImportForm;
 
 // What the editor measures with and plays on, given by the program: the game's own window on
 // the system it runs on.
@@ -28,6 +32,14 @@ class TEditorHost {
   // be told; the editor stays as it is, to come back to. Returns why the game could not start,
   // or an empty string.
   virtual std::string Play(const std::string& folder, int set) = 0;
+  // Asks for a file of questions in another format (the system's Open dialog, which says what it
+  // reads); hands its name and bytes to `take` once the author has chosen one: at once on the
+  // desktop, after the page has read it in the browser.
+  using TTakeQuestions = std::function<void(const std::string& name, const std::string& bytes)>;
+  virtual void AskForQuestions(const std::string& start, TTakeQuestions take) = 0;
+  // The text on the clipboard, for questions pasted into the question list; empty where there
+  // is none. The page gives pasted text to TEditorForm::TakeQuestions itself.
+  virtual std::string ClipboardText() { return {}; }
   // A set was saved to its file with these bytes. The page hands them to the author as a
   // download; on the desktop the file is all.
   virtual void Saved(const std::string& /*path*/, const std::string& /*bytes*/) {}
@@ -41,8 +53,12 @@ class TEditorForm : public TForm {
   explicit TEditorForm(TEditorHost& host);
   ~TEditorForm() override;
 
-  // Opens a folder, or a set file for its folder; false with an error box where it cannot.
+  // Opens a folder, or a set file for its folder; a file of questions in another format is taken
+  // into the folder open (or its own folder). False with an error box where it cannot.
   bool OpenPath(const std::string& path);
+  // Shows what taking these questions would do, and takes them where the author agrees. `name`
+  // says where they come from: a file's name, or "вставленный текст".
+  void TakeQuestions(const std::string& name, const std::string& bytes);
   void OpenFolder(const std::string& folder, int set);
   // Saves every changed set, asking first where that needs the author's word. False where a
   // set stays unsaved.
@@ -63,10 +79,13 @@ class TEditorForm : public TForm {
   TButton *OpenButton, *SaveButton, *PlayButton;
   TButton *AddButton, *CopyButton, *DeleteButton, *UpButton, *DownButton, *ShuffleButton;
   TButton *UndoButton, *RedoButton;
+  TButton* ImportButton;
   TLabel* QuestionMark;
   std::array<TLabel*, 4> AnswerMarks{};
   TLabel* RightMark;
   TLabel* StatusLabel;
+  // The window that shows what questions taken from a file will become, while it is open.
+  TImportForm* ImportWindow = nullptr;
   // The preview: the game's question and answers.
   TLabel* PreviewQuestion;
   std::array<TLabel*, 4> PreviewAnswers{};
@@ -81,6 +100,7 @@ class TEditorForm : public TForm {
   void Redo();
   void Play();
   void AskAndOpen();
+  void AskAndImport();
   // Where the folder's sets have unsaved changes, asks to save them (save, discard, cancel);
   // false where the author keeps the folder.
   bool ReadyToLeaveFolder();
@@ -109,6 +129,7 @@ class TEditorForm : public TForm {
   void ShowPreview();
   void UpdateButtons();
   void MakePreview(int left, int top);
+  void TakePlaced(const TPlacing& placing);
   TLabel* NewCaption(int left, int top, int width, const char* caption);
   TButton* NewButton(int left, int top, int width, const char* caption);
   TLabel* NewMark(int left, int top, int width);

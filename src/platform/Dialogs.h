@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
 
@@ -27,3 +28,17 @@ void ShowErrorBox(const std::string& message);
 // The system's dialog for choosing a folder, opened at `start`; the folder chosen, or an empty
 // string where the user cancelled.
 std::string ChooseFolderDialog(const std::string& title, const std::string& start);
+
+// A kind of file an Open dialog offers: its name and its patterns, blank-separated ("*.csv *.txt").
+struct TFileKind {
+  std::string Name;
+  std::string Patterns;
+};
+
+// The system's dialog for choosing a file to open, at the folder `start`, offering the kinds in
+// order; the file chosen, or an empty string where the user cancelled.
+std::string ChooseFileDialog(const std::string& title, const std::string& start,
+                             const std::vector<TFileKind>& kinds);
+
+// The text on the system's clipboard, UTF-8; empty where there is none.
+std::string ClipboardText();

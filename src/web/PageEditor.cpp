@@ -3,11 +3,16 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "Unit3/Unit3.h"
+#include "check/FileText.h"
 #include "check/GameWindowGauge.h"
 #include "edit/EditorForm.h"
+#include "edit/Import.h"
 #include "main/main.h"
+#include "platform/Dialogs.h"
 #include "platform/web/EventLoop.h"
 #include "platform/web/WebForm.h"
 
@@ -15,12 +20,17 @@ extern "C" {
 void sotnelov_offer_editor(int windowId);
 void sotnelov_ask_for_sets();
 void sotnelov_set_saved(const char* name, const char* bytes, int size);
+void sotnelov_editor_window(int windowId);
+void sotnelov_ask_for_questions();
+void sotnelov_questions_taken(char* name, int nameRoom, char* problem, int problemRoom);
 }
 
 namespace {
 
 // The page's sets lie in the game's working folder, where the game reads them.
 const char* const kPageSets = ".";
+// Where Editor.js puts questions to take (Editor.questionsPath).
+const char* const kQuestionsPath = "/tmp/questions-to-take";
 
 // The editor in the page: it measures in the game's main window, which the page lays out at
 // 800 x 600; it opens the player's files as «Свои наборы…» does, and plays in the page's game.
@@ -35,6 +45,12 @@ class TPageEditor : public TEditorHost {
   std::string AskForFolder(const std::string&) override {
     sotnelov_ask_for_sets();
     return {};
+  }
+
+  // The page's file chooser: the file comes later, read in the browser (see Command).
+  void AskForQuestions(const std::string&, TTakeQuestions take) override {
+    takeQuestions_ = std::move(take);
+    sotnelov_ask_for_questions();
   }
 
   // The sets are saved where the game reads them: the editor closes, and the chooser picks.
@@ -55,12 +71,16 @@ class TPageEditor : public TEditorHost {
     } else if (editor_ && &window == editor_.get()) {
       if (command == "sets-asked") Taken(true);
       if (command == "sets-given") Taken(false);
+      if (command == "questions" || command == "questions-pasted") TakeQuestions(command);
     }
   }
 
  private:
   void Open() {
-    if (!editor_) editor_ = std::make_unique<TEditorForm>(*this);
+    if (!editor_) {
+      editor_ = std::make_unique<TEditorForm>(*this);
+      sotnelov_editor_window(WebFormOf(*editor_).Id());
+    }
     setToPlay_ = -1;
     OpenPageSets();
     editor_->ShowModal();
@@ -72,6 +92,24 @@ class TPageEditor : public TEditorHost {
   // then are saved over them only with his word.
   void Taken(bool asked) {
     if (asked || !editor_->Folder().AnyChanged()) OpenPageSets();
+  }
+
+  // Questions the page has read from a file or had pasted, handed over in a file of their own.
+  void TakeQuestions(const std::string& command) {
+    constexpr int kRoom = 1024;
+    char name[kRoom] = {}, problem[kRoom] = {};
+    sotnelov_questions_taken(name, kRoom, problem, kRoom);
+    const std::string path = kQuestionsPath;
+    std::string bytes = ReadFileBytes(path, kLargestQuestionFile + 1);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    if (problem[0]) {
+      MessageDlg(std::string(name) + ": " + problem, mtError, mbOK, 0);
+    } else if (command == "questions" && takeQuestions_) {
+      takeQuestions_(name, bytes);
+    } else {
+      editor_->TakeQuestions(name, bytes);
+    }
   }
 
   // The folder has no name the player knows: the window names the page's sets.
@@ -90,6 +128,7 @@ class TPageEditor : public TEditorHost {
   TForm3& chooser_;
   TGameWindowGauge gauge_;
   std::unique_ptr<TEditorForm> editor_;
+  TTakeQuestions takeQuestions_;
   int setToPlay_ = -1;
 };
 

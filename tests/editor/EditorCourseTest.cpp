@@ -9,6 +9,7 @@
 
 #include "check/GameWindowGauge.h"
 #include "edit/EditorForm.h"
+#include "edit/ImportForm.h"
 #include "edit/SetWriting.h"
 #include "game/GameWindow.h"
 #include "main/main.h"
@@ -21,6 +22,12 @@ class TTestHost : public TEditorHost {
  public:
   const TScreenGauge& Gauge() override { return gauge_; }
   std::string AskForFolder(const std::string&) override { return {}; }
+  void AskForQuestions(const std::string&, TTakeQuestions take) override {
+    take(FileName, FileBytes);
+  }
+  std::string ClipboardText() override { return Clipboard; }
+  // The file the author picks in the Open dialog, and what the clipboard holds.
+  std::string FileName, FileBytes, Clipboard;
   std::string Play(const std::string& folder, int set) override {
     Played.push_back(folder + "#" + std::to_string(set));
     return {};
@@ -217,6 +224,86 @@ TEST_F(EditorCourse, AFileChangedOnDiskIsNotOverwrittenWithoutAsking) {
   }
   EXPECT_EQ(FileBytes("1.txt"), SetRecord("Чужой?", 2));
   EXPECT_TRUE(editor_->Folder().AnyChanged());
+}
+
+// Cells copied from a spreadsheet and pasted into the question list: what they become is shown
+// before anything is replaced, the row with two right answers waits for the author's choice, and
+// they go after the set's last question, unsaved until the author saves.
+TEST_F(EditorCourse, PastedCellsAreShownFirstThenTakenAfterTheLastQuestion) {
+  Open();
+  Click(editor_->AddButton);
+  TypeText(editor_->QuestionField, "Свой вопрос?");
+  host_->Clipboard =
+      "Вопрос\tОтвет 1\tОтвет 2\tОтвет 3\tОтвет 4\tВерный\n"
+      "Какая река длиннее?\tДунай\tВолга\tДнепр\tРейн\t2\n"
+      "Самая высокая гора?\tЭльбрус\tЭверест\tМонблан\tКазбек\t1, 2\n";
+  TModalScript script;
+  script.Then(
+      [](const TModal& modal) { return modal.Title == "Взять вопросы — вставленный текст"; },
+      [this](const TModal&) {
+        TImportForm* window = editor_->ImportWindow;
+        ASSERT_NE(window, nullptr);
+        const std::vector<std::string> items = window->QuestionList->Items;
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0].rfind("  1. Какая река", 0), 0u) << items[0];
+        EXPECT_EQ(items[1].rfind("× 2. Самая высокая", 0), 0u) << items[1];
+        EXPECT_EQ(window->QuestionList->ItemIndex.Get(), 1) << "the one left out comes first";
+        EXPECT_EQ(window->DestinationLabel->Caption.Get().rfind("не берётся", 0), 0u);
+        ChooseItem(window->RightChoice, 1);  // Эверест
+        EXPECT_EQ(window->QuestionList->Items.Get()[1].rfind("  2. Самая высокая", 0), 0u)
+            << window->QuestionList->Items.Get()[1];
+        EXPECT_EQ(window->DestinationLabel->Caption.Get(), "станет вопросом 3 набора 1.txt");
+        Click(window->TakeButton);
+      });
+  editor_->QuestionList->SetFocus();
+  PressCommand(editor_, 'V');
+  const TQuestions& questions = editor_->Folder().Sets[0].Questions;
+  ASSERT_EQ(questions.size(), 3u);
+  EXPECT_EQ(questions[0].Text, "Свой вопрос?");
+  EXPECT_EQ(questions[1].Text, "Какая река длиннее?");
+  EXPECT_EQ(questions[1].Right, 2);
+  EXPECT_EQ(questions[2].Answers[1], "Эверест");
+  EXPECT_EQ(questions[2].Right, 2);
+  EXPECT_EQ(editor_->ChosenQuestion(), 1);
+  EXPECT_EQ(FileBytes("1.txt"), "") << "nothing is written before the author saves";
+  PressCommand(editor_, 'Z');
+  EXPECT_EQ(editor_->Folder().Sets[0].Questions.size(), 1u) << "undone as one step";
+}
+
+// A file taken with «Взять вопросы из файла…» into the second set over its first questions;
+// cancelled, the import changes nothing.
+TEST_F(EditorCourse, AFileOfQuestionsGoesWhereTheAuthorSays) {
+  Open();
+  host_->FileName = "викторина.gift";
+  host_->FileBytes =
+      "// география\n::Реки::Какая река длиннее? {~Дунай =Волга ~Днепр ~Рейн}\n\n"
+      "Столица Франции? {=Париж ~Лион ~Марсель}\n";
+  TModalScript script;
+  script
+      .Then([](const TModal& modal) { return modal.Title == "Взять вопросы — викторина.gift"; },
+            [this](const TModal& modal) {
+              EXPECT_NE(editor_->ImportWindow->SummaryLabel->Caption.Get().find("GIFT"),
+                        std::string::npos);
+              PressEscape(modal);
+            })
+      .Then([](const TModal& modal) { return modal.Title == "Взять вопросы — викторина.gift"; },
+            [this](const TModal&) {
+              TImportForm* window = editor_->ImportWindow;
+              ChooseItem(window->SetChoice, 1);
+              ChooseItem(window->WhereChoice, 1);
+              window->ChooseQuestion(1);
+              EXPECT_EQ(window->DestinationLabel->Caption.Get(), "станет вопросом 2 набора 2.txt");
+              Click(window->TakeButton);
+            });
+  Click(editor_->ImportButton);
+  EXPECT_FALSE(editor_->Folder().AnyChanged());
+  Click(editor_->ImportButton);
+  EXPECT_EQ(editor_->ChosenSet(), 1);
+  const TQuestions& questions = editor_->Folder().Sets[1].Questions;
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_EQ(questions[1].Text, "Столица Франции?");
+  EXPECT_EQ(questions[1].Answers[3], "") << "a fourth answer to write";
+  EXPECT_NE(Findings().find("error"), std::string::npos) << "the empty answer is found";
 }
 
 }  // namespace

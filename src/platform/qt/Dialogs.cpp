@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -77,6 +79,22 @@ int ShowBox(const std::string& title, const std::string& message, QMessageBox::I
 int RunMessageBox(const std::string& title, const std::string& message, TMsgDlgType type,
                   int buttons) {
   return ShowBox(title, message, IconFor(type), buttons);
+}
+
+std::string ClipboardText() {
+  return QGuiApplication::clipboard()->text().toStdString();
+}
+
+std::string ChooseFileDialog(const std::string& title, const std::string& start,
+                             const std::vector<TFileKind>& kinds) {
+  QStringList filters;
+  for (const TFileKind& kind : kinds) {
+    filters << QString::fromStdString(kind.Name + " (" + kind.Patterns + ")");
+  }
+  const QString file = QFileDialog::getOpenFileName(
+      QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(start),
+      filters.join(QStringLiteral(";;")));
+  return file.toStdString();
 }
 
 std::string ChooseFolderDialog(const std::string& title, const std::string& start) {

@@ -1,9 +1,13 @@
-// The system's dialog for choosing a folder: the Vista-and-later file dialog in its folder mode.
+// The system's dialogs for choosing a folder or a file to open (the Vista-and-later file dialog),
+// and its clipboard.
 #include "platform/Dialogs.h"
 #include "platform/win32/WinApi.h"
 
 #include <objbase.h>
 #include <shobjidl.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,9 +20,9 @@ struct TReleased {
   }
 };
 
-}  // namespace
-
-std::string ChooseFolderDialog(const std::string& title, const std::string& start) {
+// Shows the dialog, in folder mode or offering the kinds of file; the path chosen, or "".
+std::string ShowOpenDialog(const std::string& title, const std::string& start, bool folders,
+                           const std::vector<TFileKind>& kinds) {
   const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   std::string chosen;
   {
@@ -27,8 +31,23 @@ std::string ChooseFolderDialog(const std::string& title, const std::string& star
                                    IID_PPV_ARGS(&dialog.Pointer)))) {
       DWORD options = 0;
       dialog.Pointer->GetOptions(&options);
-      dialog.Pointer->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM);
+      dialog.Pointer->SetOptions(options | FOS_FORCEFILESYSTEM |
+                                 (folders ? FOS_PICKFOLDERS : FOS_FILEMUSTEXIST));
       dialog.Pointer->SetTitle(Wide(title).c_str());
+      // The dialog keeps pointers to the names and patterns until it is shown.
+      std::vector<std::wstring> texts;
+      for (const TFileKind& kind : kinds) {
+        std::string patterns = kind.Patterns;
+        for (char& c : patterns) c = c == ' ' ? ';' : c;
+        texts.push_back(Wide(kind.Name));
+        texts.push_back(Wide(patterns));
+      }
+      std::vector<COMDLG_FILTERSPEC> types;
+      for (std::size_t i = 0; i + 1 < texts.size(); i += 2) {
+        types.push_back({texts[i].c_str(), texts[i + 1].c_str()});
+      }
+      if (!types.empty())
+        dialog.Pointer->SetFileTypes(static_cast<UINT>(types.size()), types.data());
       TReleased<IShellItem> folder;
       if (!start.empty() && SUCCEEDED(SHCreateItemFromParsingName(Wide(start).c_str(), nullptr,
                                                                   IID_PPV_ARGS(&folder.Pointer)))) {
@@ -46,4 +65,33 @@ std::string ChooseFolderDialog(const std::string& title, const std::string& star
   }
   if (SUCCEEDED(started)) CoUninitialize();
   return chosen;
+}
+
+}  // namespace
+
+std::string ClipboardText() {
+  std::string text;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    const auto* wide = static_cast<const wchar_t*>(GlobalLock(data));
+    if (wide) {
+      // At most the memory's own size: the text need not end in a NUL.
+      const std::size_t most = GlobalSize(data) / sizeof(wchar_t);
+      std::size_t length = 0;
+      while (length < most && wide[length] != L'\0') ++length;
+      text = Utf8(std::wstring(wide, length));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+std::string ChooseFolderDialog(const std::string& title, const std::string& start) {
+  return ShowOpenDialog(title, start, true, {});
+}
+
+std::string ChooseFileDialog(const std::string& title, const std::string& start,
+                             const std::vector<TFileKind>& kinds) {
+  return ShowOpenDialog(title, start, false, kinds);
 }

@@ -13,6 +13,8 @@ import time
 import unittest
 
 from page import TPage
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'sheet'))
+from sheet_text_test import ods  # noqa: E402
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select
 
@@ -195,6 +197,63 @@ class TEditor(unittest.TestCase):
         self.press('Играть')
         page.wait_for("document.querySelector('#announce').textContent.includes("
                       "'Вопрос номер 1: какая река? a: Волга 1.')", 'the set in the game')
+
+    def test_a_spreadsheet_book_and_pasted_cells_are_shown_then_taken(self):
+        page = self.page
+        self.open_editor()
+        self.choose_set(5, built_in_set(5)[0].decode('cp1251').split('\r\n')[0])
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        book = os.path.join(folder, 'викторина.ods')
+
+        def row(*texts):
+            return '<table:table-row>%s</table:table-row>' % ''.join(
+                '<table:table-cell office:value-type="string"><text:p>%s</text:p>'
+                '</table:table-cell>' % text for text in texts)
+        with open(book, 'wb') as out:
+            out.write(ods('<table:table table:name="Лист1">%s%s</table:table>' % (
+                row('Вопрос', 'Ответ 1', 'Ответ 2', 'Ответ 3', 'Ответ 4', 'Верный'),
+                row('Какая река длиннее?', 'Дунай', 'Волга', 'Днепр', 'Рейн', '2'))))
+        page.cdp('Page.setInterceptFileChooserDialog', enabled=True)
+        self.press('Взять вопросы из файла…')
+        deadline = time.monotonic() + 15
+        while not page.events('Page.fileChooserOpened') and time.monotonic() < deadline:
+            time.sleep(0.1)
+        chooser = page.events('Page.fileChooserOpened')[0]
+        page.cdp('DOM.setFileInputFiles', files=[book], backendNodeId=chooser['backendNodeId'])
+        page.wait_for(QUESTION_OPEN, 'the window of what is taken')
+        self.assertEqual(page.top_dialog(), 'Взять вопросы — викторина.ods')
+        self.assertIn('Вопросов в файле: 1', page.js(TOP_WINDOW + '.textContent'))
+        # Over set 5's first question, as the author chooses.
+        Select(page.driver.execute_script(
+            'return ' + TOP_WINDOW + '.querySelector(\'[aria-label="Куда"]\')')).select_by_index(1)
+        page.wait_for(TOP_WINDOW + ".textContent.includes('станет вопросом 1 набора 5.txt')",
+                      'the place chosen')
+        self.press('Взять')
+        page.wait_for(EDITOR_OPEN, 'the editor again')
+        page.wait_for(self.field('Вопрос') + ".value === 'Какая река длиннее?'", 'the question taken')
+        self.assertEqual(page.js(self.field('Ответ b') + '.value'), 'Волга')
+
+        # Cells pasted into the question list; every built-in set is full, so over set 6's first
+        # question.
+        page.js("(function() { var list = %s; list.focus(); var data = new DataTransfer();"
+                " data.setData('text/plain', 'Столица Франции?\\tПариж\\tЛион\\tМарсель"
+                "\\tНицца\\t1\\n'); list.dispatchEvent(new ClipboardEvent('paste', "
+                "{clipboardData: data, bubbles: true, cancelable: true})); })()"
+                % self.field('Вопросы'))
+        page.wait_for(QUESTION_OPEN, 'the window of what is pasted')
+        self.assertEqual(page.top_dialog(), 'Взять вопросы — вставленный текст')
+        self.assertIn('в шести наборах по 15 вопросов ему нет места',
+                      page.js(TOP_WINDOW + '.textContent'))
+        for name, index in (('Набор', 5), ('Куда', 1)):
+            Select(page.driver.execute_script(
+                'return ' + TOP_WINDOW + '.querySelector(\'[aria-label="%s"]\')' % name)
+            ).select_by_index(index)
+        page.wait_for(TOP_WINDOW + ".textContent.includes('станет вопросом 1 набора 6.txt')",
+                      'the place chosen')
+        self.press('Взять')
+        page.wait_for(self.field('Вопрос') + ".value === 'Столица Франции?'", 'the pasted question')
+        self.assertEqual(page.js(self.field('Набор') + '.selectedIndex'), 5)
 
     def test_a_sign_that_windows_1251_lacks_is_saved_in_utf8_and_kept_in_a_saved_page(self):
         page = self.page
