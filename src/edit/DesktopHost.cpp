@@ -51,6 +51,19 @@ void TDesktopHost::AskForQuestions(const std::string& start, TTakeQuestions take
   take(name, bytes);
 }
 
+void TDesktopHost::SaveExport(const std::string& offered, const std::string& text) {
+  namespace fs = std::filesystem;
+  const fs::path place = fs::u8path(offered);
+  const std::string path = ChooseSaveFileDialog(
+      "Сохранить для Moodle", place.parent_path().u8string(), place.filename().u8string(),
+      {{"Для Moodle", "*.gift *.txt"}, {"Все файлы", "*"}});
+  if (path.empty()) return;
+  const std::string failure = SaveFileByRename(path, text);
+  if (!failure.empty()) {
+    MessageDlg("Не удалось сохранить «" + ShownName(path) + "»: " + failure, mtError, mbOK, 0);
+  }
+}
+
 std::string TDesktopHost::ClipboardText() {
   return ::ClipboardText();
 }

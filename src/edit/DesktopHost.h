@@ -20,6 +20,7 @@ class TDesktopHost : public TEditorHost {
   std::string Play(const std::string& folder, int set) override;
   void AskForQuestions(const std::string& start, TTakeQuestions take) override;
   std::string ClipboardText() override;
+  void SaveExport(const std::string& name, const std::string& text) override;
 
  private:
   std::unique_ptr<TGameWindowGauge> gauge_;

@@ -10,6 +10,7 @@
 #include "core/AccessKey.h"
 #include "core/Ladder.h"
 #include "core/TextEncoding.h"
+#include "edit/ExportForm.h"
 #include "edit/ImportForm.h"
 #include "edit/ImportPreview.h"
 #include "edit/SetWriting.h"
@@ -89,8 +90,10 @@ TEditorForm::TEditorForm(TEditorHost& host) : host_(host), gauge_(host.Gauge()) 
   UndoButton->OnClick = [this] { Undo(); };
   RedoButton = NewButton(120, 504, 108, "Вернуть");
   RedoButton->OnClick = [this] { Redo(); };
-  ImportButton = NewButton(8, 534, 220, "Взять вопросы из файла…");
+  ImportButton = NewButton(8, 534, 108, "Взять вопросы…");
   ImportButton->OnClick = [this] { AskAndImport(); };
+  ExportButton = NewButton(120, 534, 108, "Для Moodle…");
+  ExportButton->OnClick = [this] { ExportChosenSet(); };
   OpenButton = NewButton(8, 580, 72, "Открыть…");
   OpenButton->OnClick = [this] { AskAndOpen(); };
   SaveButton = NewButton(84, 580, 72, "Сохранить");
@@ -290,6 +293,18 @@ void TEditorForm::AskAndImport() {
                                             const std::string& name, const std::string& bytes) {
     if (!alive.expired()) TakeQuestions(name, bytes);
   });
+}
+
+void TEditorForm::ExportChosenSet() {
+  TExportForm window(Set().Questions, std::to_string(set_ + 1) + ".txt");
+  ExportWindow = &window;
+  const int answer = window.ShowModal();
+  ExportWindow = nullptr;
+  if (answer == mrOk) {
+    namespace fs = std::filesystem;
+    host_.SaveExport((fs::u8path(folder_.Folder) / fs::u8path(window.Name)).u8string(),
+                     window.Text);
+  }
 }
 
 void TEditorForm::TakeQuestions(const std::string& name, const std::string& bytes) {
@@ -516,6 +531,7 @@ void TEditorForm::UpdateButtons() {
   CopyButton->Enabled = any;
   DeleteButton->Enabled = any;
   ShuffleButton->Enabled = any;
+  ExportButton->Enabled = any;
   UpButton->Enabled = any && question_ > 0;
   DownButton->Enabled = any && question_ < count - 1;
   UndoButton->Enabled = Set().History.CanUndo();

@@ -17,6 +17,7 @@
 #include "platform/Label.h"
 #include "platform/Shape.h"
 
+class TExportForm;
 class TImportForm;
 
 // What the editor measures with and plays on, given by the program: the game's own window on
@@ -40,6 +41,9 @@ class TEditorHost {
   // The text on the clipboard, for questions pasted into the question list; empty where there
   // is none. The page gives pasted text to TEditorForm::TakeQuestions itself.
   virtual std::string ClipboardText() { return {}; }
+  // Hands an export for another program to the author: the system's Save dialog on the desktop,
+  // a download in the page. `offered` is the path to offer, beside the sets.
+  virtual void SaveExport(const std::string& offered, const std::string& text) = 0;
   // A set was saved to its file with these bytes. The page hands them to the author as a
   // download; on the desktop the file is all.
   virtual void Saved(const std::string& /*path*/, const std::string& /*bytes*/) {}
@@ -79,13 +83,15 @@ class TEditorForm : public TForm {
   TButton *OpenButton, *SaveButton, *PlayButton;
   TButton *AddButton, *CopyButton, *DeleteButton, *UpButton, *DownButton, *ShuffleButton;
   TButton *UndoButton, *RedoButton;
-  TButton* ImportButton;
+  TButton *ImportButton, *ExportButton;
   TLabel* QuestionMark;
   std::array<TLabel*, 4> AnswerMarks{};
   TLabel* RightMark;
   TLabel* StatusLabel;
   // The window that shows what questions taken from a file will become, while it is open.
   TImportForm* ImportWindow = nullptr;
+  // The window that asks for Moodle's format of the chosen set, while it is open.
+  TExportForm* ExportWindow = nullptr;
   // The preview: the game's question and answers.
   TLabel* PreviewQuestion;
   std::array<TLabel*, 4> PreviewAnswers{};
@@ -101,6 +107,7 @@ class TEditorForm : public TForm {
   void Play();
   void AskAndOpen();
   void AskAndImport();
+  void ExportChosenSet();
   // Where the folder's sets have unsaved changes, asks to save them (save, discard, cancel);
   // false where the author keeps the folder.
   bool ReadyToLeaveFolder();

@@ -42,3 +42,8 @@ std::string ChooseFileDialog(const std::string& title, const std::string& start,
 
 // The text on the system's clipboard, UTF-8; empty where there is none.
 std::string ClipboardText();
+
+// The system's dialog for choosing where to save a file, offering `name` in the folder `start`;
+// the path chosen, or an empty string where the user cancelled. Asks before replacing a file.
+std::string ChooseSaveFileDialog(const std::string& title, const std::string& start,
+                                 const std::string& name, const std::vector<TFileKind>& kinds);

@@ -125,6 +125,12 @@ mergeInto(LibraryManager.library, {
     input.click();
   },
 
+  sotnelov_download__deps: ['$OwnSets'],
+  sotnelov_download: function(name, bytes, size) {
+    OwnSets.Download(new Blob([HEAPU8.slice(bytes, bytes + size)], {type: 'text/plain'}),
+                     UTF8ToString(name));
+  },
+
   sotnelov_set_saved__deps: ['$OwnSets'],
   sotnelov_set_saved: function(name, bytes, size) {
     name = UTF8ToString(name);

@@ -21,6 +21,7 @@ void sotnelov_offer_editor(int windowId);
 void sotnelov_ask_for_sets();
 void sotnelov_set_saved(const char* name, const char* bytes, int size);
 void sotnelov_editor_window(int windowId);
+void sotnelov_download(const char* name, const char* bytes, int size);
 void sotnelov_ask_for_questions();
 void sotnelov_questions_taken(char* name, int nameRoom, char* problem, int problemRoom);
 }
@@ -51,6 +52,12 @@ class TPageEditor : public TEditorHost {
   void AskForQuestions(const std::string&, TTakeQuestions take) override {
     takeQuestions_ = std::move(take);
     sotnelov_ask_for_questions();
+  }
+
+  // Downloaded, as the sets are.
+  void SaveExport(const std::string& offered, const std::string& text) override {
+    const std::string name = std::filesystem::u8path(offered).filename().u8string();
+    sotnelov_download(name.c_str(), text.data(), static_cast<int>(text.size()));
   }
 
   // The sets are saved where the game reads them: the editor closes, and the chooser picks.

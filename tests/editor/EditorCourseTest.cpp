@@ -9,6 +9,7 @@
 
 #include "check/GameWindowGauge.h"
 #include "edit/EditorForm.h"
+#include "edit/ExportForm.h"
 #include "edit/ImportForm.h"
 #include "edit/SetWriting.h"
 #include "game/GameWindow.h"
@@ -26,6 +27,10 @@ class TTestHost : public TEditorHost {
     take(FileName, FileBytes);
   }
   std::string ClipboardText() override { return Clipboard; }
+  void SaveExport(const std::string& offered, const std::string& text) override {
+    Exported.push_back(offered + "\n" + text);
+  }
+  std::vector<std::string> Exported;
   // The file the author picks in the Open dialog, and what the clipboard holds.
   std::string FileName, FileBytes, Clipboard;
   std::string Play(const std::string& folder, int set) override {
@@ -304,6 +309,44 @@ TEST_F(EditorCourse, AFileOfQuestionsGoesWhereTheAuthorSays) {
   EXPECT_EQ(questions[1].Text, "Столица Франции?");
   EXPECT_EQ(questions[1].Answers[3], "") << "a fourth answer to write";
   EXPECT_NE(Findings().find("error"), std::string::npos) << "the empty answer is found";
+}
+
+// The chosen set saved for Moodle, as it stands in the editor: GIFT, or Aiken with what Aiken
+// cannot hold said first.
+TEST_F(EditorCourse, ASetIsSavedForMoodleInEitherFormat) {
+  Open();
+  Click(editor_->AddButton);
+  TypeText(editor_->QuestionField, "Какая река длиннее?");
+  const char* answers[] = {"Дунай", "Волга", "Днепр", "Рейн"};
+  for (int i = 0; i < 4; ++i)
+    TypeText(editor_->AnswerFields[static_cast<std::size_t>(i)], answers[i]);
+  ChooseItem(editor_->RightChoice, 1);
+  Click(editor_->AddButton);
+  TypeText(editor_->QuestionField, "Без верного ответа?");
+  TModalScript script;
+  script
+      .Then([](const TModal& modal) { return modal.Title == "Набор 1.txt для Moodle"; },
+            [this](const TModal&) { Click(editor_->ExportWindow->SaveButton); })
+      .Then([](const TModal& modal) { return modal.Title == "Набор 1.txt для Moodle"; },
+            [this](const TModal&) {
+              TExportForm* window = editor_->ExportWindow;
+              ChooseItem(window->FormatChoice, 1);
+              EXPECT_NE(window->SaidList->Items.Get().at(0).find("вопрос 2"), std::string::npos)
+                  << window->SaidList->Items.Get().at(0);
+              Click(window->SaveButton);
+            });
+  Click(editor_->ExportButton);
+  Click(editor_->ExportButton);
+  ASSERT_EQ(host_->Exported.size(), 2u);
+  EXPECT_EQ(host_->Exported[0].rfind((std::filesystem::u8path(folder_) / "1.gift").u8string() +
+                                         "\n::Вопрос 1::Какая река длиннее? {",
+                                     0),
+            0u)
+      << host_->Exported[0];
+  EXPECT_NE(host_->Exported[1].find("-aiken.txt\nКакая река длиннее?\nA. Дунай\nB. Волга\n"),
+            std::string::npos)
+      << host_->Exported[1];
+  EXPECT_EQ(host_->Exported[1].find("Без верного"), std::string::npos);
 }
 
 }  // namespace

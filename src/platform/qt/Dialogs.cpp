@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -85,15 +86,32 @@ std::string ClipboardText() {
   return QGuiApplication::clipboard()->text().toStdString();
 }
 
-std::string ChooseFileDialog(const std::string& title, const std::string& start,
-                             const std::vector<TFileKind>& kinds) {
+namespace {
+
+QString FiltersOf(const std::vector<TFileKind>& kinds) {
   QStringList filters;
   for (const TFileKind& kind : kinds) {
     filters << QString::fromStdString(kind.Name + " (" + kind.Patterns + ")");
   }
-  const QString file = QFileDialog::getOpenFileName(
-      QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(start),
-      filters.join(QStringLiteral(";;")));
+  return filters.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+std::string ChooseSaveFileDialog(const std::string& title, const std::string& start,
+                                 const std::string& name, const std::vector<TFileKind>& kinds) {
+  const QString folder = QString::fromStdString(start.empty() ? std::string(".") : start);
+  const QString file = QFileDialog::getSaveFileName(
+      QApplication::activeWindow(), QString::fromStdString(title),
+      QDir(folder).filePath(QString::fromStdString(name)), FiltersOf(kinds));
+  return file.toStdString();
+}
+
+std::string ChooseFileDialog(const std::string& title, const std::string& start,
+                             const std::vector<TFileKind>& kinds) {
+  const QString file =
+      QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title),
+                                   QString::fromStdString(start), FiltersOf(kinds));
   return file.toStdString();
 }
 

@@ -1,4 +1,5 @@
-// The system's dialogs for choosing a folder or a file to open (the Vista-and-later file dialog),
+// The system's dialogs for choosing a folder, a file to open or where to save one (the
+// Vista-and-later file dialogs),
 // and its clipboard.
 #include "platform/Dialogs.h"
 #include "platform/win32/WinApi.h"
@@ -20,20 +21,28 @@ struct TReleased {
   }
 };
 
-// Shows the dialog, in folder mode or offering the kinds of file; the path chosen, or "".
-std::string ShowOpenDialog(const std::string& title, const std::string& start, bool folders,
-                           const std::vector<TFileKind>& kinds) {
+enum class TChoice { Folder, FileToOpen, FileToSave };
+
+// Shows the dialog for the choice, offering the kinds of file (and, to save, the name); the path
+// chosen, or "".
+std::string ShowFileDialog(TChoice choice, const std::string& title, const std::string& start,
+                           const std::string& name, const std::vector<TFileKind>& kinds) {
   const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   std::string chosen;
   {
-    TReleased<IFileOpenDialog> dialog;
-    if (SUCCEEDED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_PPV_ARGS(&dialog.Pointer)))) {
+    TReleased<IFileDialog> dialog;
+    const bool saving = choice == TChoice::FileToSave;
+    if (SUCCEEDED(CoCreateInstance(saving ? CLSID_FileSaveDialog : CLSID_FileOpenDialog, nullptr,
+                                   CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&dialog.Pointer)))) {
       DWORD options = 0;
       dialog.Pointer->GetOptions(&options);
-      dialog.Pointer->SetOptions(options | FOS_FORCEFILESYSTEM |
-                                 (folders ? FOS_PICKFOLDERS : FOS_FILEMUSTEXIST));
+      options |= FOS_FORCEFILESYSTEM;
+      if (choice == TChoice::Folder) options |= FOS_PICKFOLDERS;
+      if (choice == TChoice::FileToOpen) options |= FOS_FILEMUSTEXIST;
+      if (saving) options |= FOS_OVERWRITEPROMPT;
+      dialog.Pointer->SetOptions(options);
       dialog.Pointer->SetTitle(Wide(title).c_str());
+      if (!name.empty()) dialog.Pointer->SetFileName(Wide(name).c_str());
       // The dialog keeps pointers to the names and patterns until it is shown.
       std::vector<std::wstring> texts;
       for (const TFileKind& kind : kinds) {
@@ -88,10 +97,15 @@ std::string ClipboardText() {
 }
 
 std::string ChooseFolderDialog(const std::string& title, const std::string& start) {
-  return ShowOpenDialog(title, start, true, {});
+  return ShowFileDialog(TChoice::Folder, title, start, {}, {});
 }
 
 std::string ChooseFileDialog(const std::string& title, const std::string& start,
                              const std::vector<TFileKind>& kinds) {
-  return ShowOpenDialog(title, start, false, kinds);
+  return ShowFileDialog(TChoice::FileToOpen, title, start, {}, kinds);
+}
+
+std::string ChooseSaveFileDialog(const std::string& title, const std::string& start,
+                                 const std::string& name, const std::vector<TFileKind>& kinds) {
+  return ShowFileDialog(TChoice::FileToSave, title, start, name, kinds);
 }

@@ -198,7 +198,7 @@ class TEditor(unittest.TestCase):
         page.wait_for("document.querySelector('#announce').textContent.includes("
                       "'Вопрос номер 1: какая река? a: Волга 1.')", 'the set in the game')
 
-    def test_a_spreadsheet_book_and_pasted_cells_are_shown_then_taken(self):
+    def test_a_spreadsheet_book_and_pasted_cells_are_taken_and_a_set_saved_for_moodle(self):
         page = self.page
         self.open_editor()
         self.choose_set(5, built_in_set(5)[0].decode('cp1251').split('\r\n')[0])
@@ -215,7 +215,7 @@ class TEditor(unittest.TestCase):
                 row('Вопрос', 'Ответ 1', 'Ответ 2', 'Ответ 3', 'Ответ 4', 'Верный'),
                 row('Какая река длиннее?', 'Дунай', 'Волга', 'Днепр', 'Рейн', '2'))))
         page.cdp('Page.setInterceptFileChooserDialog', enabled=True)
-        self.press('Взять вопросы из файла…')
+        self.press('Взять вопросы…')
         deadline = time.monotonic() + 15
         while not page.events('Page.fileChooserOpened') and time.monotonic() < deadline:
             time.sleep(0.1)
@@ -254,6 +254,14 @@ class TEditor(unittest.TestCase):
         self.press('Взять')
         page.wait_for(self.field('Вопрос') + ".value === 'Столица Франции?'", 'the pasted question')
         self.assertEqual(page.js(self.field('Набор') + '.selectedIndex'), 5)
+
+        # The set as it stands, downloaded for Moodle.
+        self.press('Для Moodle…')
+        page.wait_for(QUESTION_OPEN, 'the choice of format')
+        self.assertEqual(page.top_dialog(), 'Набор 6.txt для Moodle')
+        self.press('Сохранить…')
+        gift = self.wait_for_download('6.gift').decode('utf-8')
+        self.assertTrue(gift.startswith('::Вопрос 1::Столица Франции? {\n=Париж\n~Лион\n'), gift)
 
     def test_a_sign_that_windows_1251_lacks_is_saved_in_utf8_and_kept_in_a_saved_page(self):
         page = self.page
