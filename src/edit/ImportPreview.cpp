@@ -21,7 +21,7 @@ std::string MarkOf(TSeverity worst, bool found) {
 
 // The start of a text for a list, whole words where it is cut.
 std::string FirstWords(const std::string& text) {
-  constexpr std::size_t kMost = 60;
+  constexpr std::size_t kMost = 96;  // bytes: some fifty Cyrillic letters
   std::string shown = Visible(text);
   if (shown.size() <= kMost) return shown;
   std::size_t cut = shown.rfind(' ', kMost);

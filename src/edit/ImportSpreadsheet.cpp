@@ -43,7 +43,9 @@ TTable TableOf(std::string_view text, char separator) {
   std::size_t i = 0;
   while (i < text.size()) {
     TRow row;
-    row.Line = line;
+    // A row is named by its number, as the spreadsheet shows it: a line break inside a quoted
+    // cell makes no row of its own.
+    row.Line = static_cast<int>(table.Rows.size()) + 1;
     for (;;) {
       std::string cell;
       if (i < text.size() && text[i] == '"' && !quotesBroken) {

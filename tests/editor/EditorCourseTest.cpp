@@ -15,6 +15,7 @@
 #include "game/GameWindow.h"
 #include "main/main.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 
 namespace {
 
@@ -347,6 +348,14 @@ TEST_F(EditorCourse, ASetIsSavedForMoodleInEitherFormat) {
             std::string::npos)
       << host_->Exported[1];
   EXPECT_EQ(host_->Exported[1].find("Без верного"), std::string::npos);
+}
+
+// What the desktop's editor reads for Ctrl+V in its question list is the system's clipboard.
+TEST_F(EditorCourse, TheClipboardReadsAsTheSystemHoldsIt) {
+  Open();
+  Click(editor_->AddButton);
+  PasteText(editor_->QuestionField, "Вопрос\tиз таблицы\nещё строка");
+  EXPECT_EQ(ClipboardText(), "Вопрос\tиз таблицы\nещё строка");
 }
 
 }  // namespace
