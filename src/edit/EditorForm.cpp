@@ -145,8 +145,9 @@ TEditorForm::TEditorForm(TEditorHost& host) : host_(host), gauge_(host.Gauge()) 
   FindingList->AccessibleName = "Замечания";
 
   // A folder or a set file dropped on the window opens as the Open dialog's choice would.
+  // A file of questions is taken into the folder open, which stays.
   OnDropFiles = [this](const std::vector<std::string>& paths) {
-    if (ReadyToLeaveFolder()) OpenPath(paths.front());
+    if (!TakeIfQuestions(paths.front()) && ReadyToLeaveFolder()) OpenPath(paths.front());
   };
   PropertyChanged();
 
@@ -218,27 +219,31 @@ void TEditorForm::MakePreview(int left, int top) {
   for (int i = 0; i < 4; ++i) PreviewAnswers[static_cast<std::size_t>(i)] = copyLabel(answers[i]);
 }
 
-bool TEditorForm::OpenPath(const std::string& path) {
+bool TEditorForm::TakeIfQuestions(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code error;
   const fs::path given = fs::u8path(path);
-  if (fs::is_regular_file(given, error)) {
-    // A set file opens its folder; any other file of questions is taken into the folder open,
-    // or into its own folder where none is. A set's name with another format's content is that
-    // format's: the content decides.
-    std::string bytes = ReadFileBytes(path, kLargestQuestionFile + 1);
-    const TImportFormat format = ImportQuestions(bytes).Format;
-    const bool setName = !ChooseFolder(path).Folder.empty();
-    if (!setName || format == TImportFormat::Aiken || format == TImportFormat::Gift ||
-        format == TImportFormat::Spreadsheet) {
-      if (folder_.Folder.empty()) {
-        const fs::path folder = given.parent_path();
-        OpenFolder(folder.empty() ? std::string(".") : folder.u8string(), 0);
-      }
-      TakeQuestions(given.filename().u8string(), bytes);
-      return true;
-    }
+  if (!fs::is_regular_file(given, error)) return false;
+  // A set file opens its folder; any other file of questions is taken into the folder open, or
+  // into its own folder where none is. A set's name with another format's content is that
+  // format's: the content decides.
+  const std::string bytes = ReadFileBytes(path, kLargestQuestionFile + 1);
+  const TImportFormat format = ImportQuestions(bytes).Format;
+  const bool setName = !ChooseFolder(path).Folder.empty();
+  if (setName && format != TImportFormat::Aiken && format != TImportFormat::Gift &&
+      format != TImportFormat::Spreadsheet) {
+    return false;
   }
+  if (folder_.Folder.empty()) {
+    const fs::path folder = given.parent_path();
+    OpenFolder(folder.empty() ? std::string(".") : folder.u8string(), 0);
+  }
+  TakeQuestions(given.filename().u8string(), bytes);
+  return true;
+}
+
+bool TEditorForm::OpenPath(const std::string& path) {
+  if (TakeIfQuestions(path)) return true;
   const TFolderChoice choice = ChooseFolder(path);
   if (!choice.Problem.empty()) {
     MessageDlg(choice.Problem, mtError, mbOK, 0);

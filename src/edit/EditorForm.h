@@ -137,6 +137,9 @@ class TEditorForm : public TForm {
   void UpdateButtons();
   void MakePreview(int left, int top);
   void TakePlaced(const TPlacing& placing);
+  // Takes the file's questions where it is no set of this game; false, and nothing done, where
+  // it is one (or no file).
+  bool TakeIfQuestions(const std::string& path);
   TLabel* NewCaption(int left, int top, int width, const char* caption);
   TButton* NewButton(int left, int top, int width, const char* caption);
   TLabel* NewMark(int left, int top, int width);

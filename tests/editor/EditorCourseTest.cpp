@@ -358,4 +358,23 @@ TEST_F(EditorCourse, TheClipboardReadsAsTheSystemHoldsIt) {
   EXPECT_EQ(ClipboardText(), "Вопрос\tиз таблицы\nещё строка");
 }
 
+// A file of questions dropped on the window is taken into the folder open, which stays, with the
+// author's unsaved work; nothing asks to leave it.
+TEST_F(EditorCourse, AFileOfQuestionsDroppedIsTakenIntoTheFolderOpen) {
+  Open();
+  Click(editor_->AddButton);
+  TypeText(editor_->QuestionField, "Несохранённый вопрос?");
+  const std::string file = (std::filesystem::u8path(folder_) / "вопросы.txt").u8string();
+  std::ofstream(std::filesystem::u8path(file), std::ios::binary)
+      << "Какая река длиннее?\nA. Дунай\nB. Волга\nC. Днепр\nD. Рейн\nANSWER: B\n";
+  TModalScript script;
+  script.Then([](const TModal& modal) { return modal.Title == "Взять вопросы — вопросы.txt"; },
+              [this](const TModal&) { Click(editor_->ImportWindow->TakeButton); });
+  editor_->Dropped({file});
+  const TQuestions& questions = editor_->Folder().Sets[0].Questions;
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_EQ(questions[0].Text, "Несохранённый вопрос?");
+  EXPECT_EQ(questions[1].Text, "Какая река длиннее?");
+}
+
 }  // namespace
