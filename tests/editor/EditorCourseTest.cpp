@@ -284,25 +284,35 @@ TEST_F(EditorCourse, AFileOfQuestionsGoesWhereTheAuthorSays) {
   host_->FileBytes =
       "// география\n::Реки::Какая река длиннее? {~Дунай =Волга ~Днепр ~Рейн}\n\n"
       "Столица Франции? {=Париж ~Лион ~Марсель}\n";
+  // The same window twice: the second step waits for the second opening, not for the first
+  // window still closing.
+  bool again = false;
   TModalScript script;
   script
-      .Then([](const TModal& modal) { return modal.Title == "Взять вопросы — викторина.gift"; },
-            [this](const TModal& modal) {
-              EXPECT_NE(editor_->ImportWindow->SummaryLabel->Caption.Get().find("GIFT"),
-                        std::string::npos);
-              PressEscape(modal);
-            })
-      .Then([](const TModal& modal) { return modal.Title == "Взять вопросы — викторина.gift"; },
-            [this](const TModal&) {
-              TImportForm* window = editor_->ImportWindow;
-              ChooseItem(window->SetChoice, 1);
-              ChooseItem(window->WhereChoice, 1);
-              window->ChooseQuestion(1);
-              EXPECT_EQ(window->DestinationLabel->Caption.Get(), "станет вопросом 2 набора 2.txt");
-              Click(window->TakeButton);
-            });
+      .Then(
+          [&again](const TModal& modal) {
+            return !again && modal.Title == "Взять вопросы — викторина.gift";
+          },
+          [this](const TModal& modal) {
+            EXPECT_NE(editor_->ImportWindow->SummaryLabel->Caption.Get().find("GIFT"),
+                      std::string::npos);
+            PressEscape(modal);
+          })
+      .Then(
+          [&again](const TModal& modal) {
+            return again && modal.Title == "Взять вопросы — викторина.gift";
+          },
+          [this](const TModal&) {
+            TImportForm* window = editor_->ImportWindow;
+            ChooseItem(window->SetChoice, 1);
+            ChooseItem(window->WhereChoice, 1);
+            window->ChooseQuestion(1);
+            EXPECT_EQ(window->DestinationLabel->Caption.Get(), "станет вопросом 2 набора 2.txt");
+            Click(window->TakeButton);
+          });
   Click(editor_->ImportButton);
   EXPECT_FALSE(editor_->Folder().AnyChanged());
+  again = true;
   Click(editor_->ImportButton);
   EXPECT_EQ(editor_->ChosenSet(), 1);
   const TQuestions& questions = editor_->Folder().Sets[1].Questions;
@@ -324,11 +334,14 @@ TEST_F(EditorCourse, ASetIsSavedForMoodleInEitherFormat) {
   ChooseItem(editor_->RightChoice, 1);
   Click(editor_->AddButton);
   TypeText(editor_->QuestionField, "Без верного ответа?");
+  bool again = false;
   TModalScript script;
   script
-      .Then([](const TModal& modal) { return modal.Title == "Набор 1.txt для Moodle"; },
+      .Then([&again](
+                const TModal& modal) { return !again && modal.Title == "Набор 1.txt для Moodle"; },
             [this](const TModal&) { Click(editor_->ExportWindow->SaveButton); })
-      .Then([](const TModal& modal) { return modal.Title == "Набор 1.txt для Moodle"; },
+      .Then([&again](
+                const TModal& modal) { return again && modal.Title == "Набор 1.txt для Moodle"; },
             [this](const TModal&) {
               TExportForm* window = editor_->ExportWindow;
               ChooseItem(window->FormatChoice, 1);
@@ -337,6 +350,7 @@ TEST_F(EditorCourse, ASetIsSavedForMoodleInEitherFormat) {
               Click(window->SaveButton);
             });
   Click(editor_->ExportButton);
+  again = true;
   Click(editor_->ExportButton);
   ASSERT_EQ(host_->Exported.size(), 2u);
   EXPECT_EQ(host_->Exported[0].rfind((std::filesystem::u8path(folder_) / "1.gift").u8string() +
@@ -364,11 +378,11 @@ TEST_F(EditorCourse, AFileOfQuestionsDroppedIsTakenIntoTheFolderOpen) {
   Open();
   Click(editor_->AddButton);
   TypeText(editor_->QuestionField, "Несохранённый вопрос?");
-  const std::string file = (std::filesystem::u8path(folder_) / "вопросы.txt").u8string();
+  const std::string file = (std::filesystem::u8path(folder_) / "questions.txt").u8string();
   std::ofstream(std::filesystem::u8path(file), std::ios::binary)
       << "Какая река длиннее?\nA. Дунай\nB. Волга\nC. Днепр\nD. Рейн\nANSWER: B\n";
   TModalScript script;
-  script.Then([](const TModal& modal) { return modal.Title == "Взять вопросы — вопросы.txt"; },
+  script.Then([](const TModal& modal) { return modal.Title == "Взять вопросы — questions.txt"; },
               [this](const TModal&) { Click(editor_->ImportWindow->TakeButton); });
   editor_->Dropped({file});
   const TQuestions& questions = editor_->Folder().Sets[0].Questions;
