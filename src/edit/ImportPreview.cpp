@@ -72,11 +72,16 @@ void TImportPreview::SetDestination(int set, TImportWhere where) {
 
 bool TImportPreview::Keep(int question, const std::array<int, 4>& keep, int right) {
   if (question < 0 || question >= static_cast<int>(import_.Questions.size())) return false;
-  if (!KeepAnswers(import_.Questions[static_cast<std::size_t>(question)], keep, right)) {
-    return false;
+  TImportedQuestion& imported = import_.Questions[static_cast<std::size_t>(question)];
+  const bool kept = KeepAnswers(imported, keep, right);
+  // A choice that makes no question of this game leaves it out until the next choice does:
+  // what would be taken is what the author sees.
+  if (!kept) {
+    imported.LeftOut = "вопрос " + std::to_string(imported.Number) +
+                       ": выберите четыре разных ответа и верный среди них";
   }
   Place();
-  return true;
+  return kept;
 }
 
 void TImportPreview::Place() {

@@ -27,7 +27,8 @@ class TImportPreview {
 
   // Takes a question the file gives with other than four answers or one right one: its four
   // answers from the file's (-1: empty), and which of them is right (1..4). False where the
-  // choice is no question of this game; nothing changes then.
+  // choice is no question of this game (an answer twice, no right one): the question is left
+  // out then, until a choice makes it one.
   bool Keep(int question, const std::array<int, 4>& keep, int right);
 
   // The sets as they will be, and how many questions found room.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "edit/ImportPlacing.h"
+#include "edit/ImportPreview.h"
 
 namespace {
 
@@ -71,6 +72,36 @@ TEST(Placing, TellsWhichSetsItTouched) {
       PlaceQuestions(TSetQuestions{}, 4, TImportWhere::FromFirst, Named("n", 16));
   EXPECT_EQ(placing.Placed, 16);
   EXPECT_EQ(placing.Touched, (std::array<bool, kSetCount>{false, false, false, false, true, true}));
+}
+
+// Every text fits and every character shows, so that only the questions' own faults are found.
+class TRoomyGauge : public TScreenGauge {
+ public:
+  TFit Measure(TFrame, const std::string&) const override { return {0, 0, 10, 10, 100, 100}; }
+  bool CanShow(char32_t) const override { return true; }
+  std::string ScreenName() const override { return "800 × 600"; }
+};
+
+// A question with five answers waits for the author's four; a choice that repeats an answer
+// leaves it out again, so that what is shown is what would be taken.
+TEST(ImportPreview, TakesAQuestionLeftOutOnlyWithAChoiceThatMakesOne) {
+  const TRoomyGauge gauge;
+  TImportPreview preview(
+      ImportQuestions("Какая река длиннее?\nA. Дунай\nB. Волга\nC. Днепр\nD. Рейн\nE. Обь\n"
+                      "ANSWER: B\n"),
+      TSetQuestions{}, 0, gauge);
+  EXPECT_EQ(preview.LeftOut(), 1);
+  EXPECT_EQ(preview.Item(0).rfind("× 1. Какая река", 0), 0u) << preview.Item(0);
+
+  EXPECT_TRUE(preview.Keep(0, {0, 1, 2, 4}, 2));
+  EXPECT_EQ(preview.LeftOut(), 0);
+  EXPECT_EQ(preview.Destination(0), "станет вопросом 1 набора 1.txt");
+  EXPECT_EQ(preview.Placing().Sets[0].at(0).Answers[3], "Обь");
+
+  EXPECT_FALSE(preview.Keep(0, {0, 1, 1, 4}, 2));
+  EXPECT_EQ(preview.LeftOut(), 1);
+  EXPECT_TRUE(preview.Placing().Sets[0].empty());
+  EXPECT_NE(preview.Destination(0).find("выберите четыре разных ответа"), std::string::npos);
 }
 
 }  // namespace
