@@ -26,9 +26,14 @@ mergeInto(LibraryManager.library, {
       Page.Post({kind: 6, target: Editor.window, code: code});
     },
 
-    // A file chosen for «Взять вопросы из файла…»: a spreadsheet's book is made the cells it
-    // holds, as if they had been copied; any other file goes as it is.
+    // A file chosen for «Взять вопросы…»: a spreadsheet's book is made the cells it holds, as if
+    // they had been copied; any other file goes as it is. One far larger than any list of
+    // questions (or book of them) is not read into memory at all.
     Read: function(file) {
+      if (file.size > 64 * 1024 * 1024) {
+        Editor.Hand(file.name, null, 'файл больше 64 МБ — это не список вопросов', 'questions');
+        return;
+      }
       file.arrayBuffer().then(function(buffer) {
         var bytes = new Uint8Array(buffer);
         if (!SheetText.IsSpreadsheet(bytes)) return bytes;

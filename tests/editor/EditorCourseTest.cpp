@@ -276,7 +276,7 @@ TEST_F(EditorCourse, PastedCellsAreShownFirstThenTakenAfterTheLastQuestion) {
   EXPECT_EQ(editor_->Folder().Sets[0].Questions.size(), 1u) << "undone as one step";
 }
 
-// A file taken with «Взять вопросы из файла…» into the second set over its first questions;
+// A file taken with «Взять вопросы…» into the second set over its first questions;
 // cancelled, the import changes nothing.
 TEST_F(EditorCourse, AFileOfQuestionsGoesWhereTheAuthorSays) {
   Open();
