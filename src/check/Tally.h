@@ -10,10 +10,11 @@ struct TTally {
   int Errors = 0;
   int Warnings = 0;
   int Notes = 0;
+  std::ostream* Out = &std::cout;
 
   // Prints the finding's line and counts it.
   void Report(const std::string& file, const TFinding& finding) {
-    std::cout << FormatFinding(file, finding) << '\n';
+    *Out << FormatFinding(file, finding) << '\n';
     ++(finding.Severity == TSeverity::Error     ? Errors
        : finding.Severity == TSeverity::Warning ? Warnings
                                                 : Notes);

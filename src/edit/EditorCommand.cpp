@@ -6,6 +6,7 @@
 
 #include "check/FileText.h"
 #include "check/Shown.h"
+#include "check/Tally.h"
 #include "core/FileAccess.h"
 #include "edit/Import.h"
 #include "edit/ImportPlacing.h"
@@ -72,17 +73,13 @@ TFinding NoteOf(const std::string& text, int line, TSeverity severity) {
   return {line, severity, text};
 }
 
-struct TReport {
-  std::ostream& Out;
-  int Errors = 0, Warnings = 0, Notes = 0;
-
-  void Say(const std::string& file, const TFinding& finding) {
-    Out << FormatFinding(file, finding) << '\n';
-    ++(finding.Severity == TSeverity::Error     ? Errors
-       : finding.Severity == TSeverity::Warning ? Warnings
-                                                : Notes);
-  }
-};
+// Reads the whole file into `bytes`, or reports why it cannot; false then.
+bool ReadOrReport(const std::string& path, std::string& bytes, TTally& report) {
+  const std::string unreadable = ReadWhole(path, bytes);
+  if (unreadable.empty()) return true;
+  report.Report(path, {0, TSeverity::Error, unreadable});
+  return false;
+}
 
 std::string SetName(int set) {
   return std::to_string(set + 1) + ".txt";
@@ -134,39 +131,36 @@ TEditorCommand ReadEditorCommand(const std::vector<std::string>& arguments) {
 }
 
 int RunImport(const TEditorCommand& command, const TScreenGauge& gauge, std::ostream& out) {
-  TReport report{out};
+  TTally report;
+  report.Out = &out;
   std::string bytes;
-  const std::string unreadable = ReadWhole(command.File, bytes);
-  if (!unreadable.empty()) {
-    report.Say(command.File, {0, TSeverity::Error, unreadable});
-    return 1;
-  }
+  if (!ReadOrReport(command.File, bytes, report)) return 1;
   const TImport import = ImportQuestions(bytes);
   if (import.Format == TImportFormat::GameSet) {
-    report.Say(command.File, {0, TSeverity::Error,
-                              "это уже набор этой игры: его не нужно брать, его можно открыть "
-                              "в редакторе или положить в папку как есть"});
+    report.Report(command.File, {0, TSeverity::Error,
+                                 "это уже набор этой игры: его не нужно брать, его можно открыть "
+                                 "в редакторе или положить в папку как есть"});
     return 1;
   }
   if (!import.Problem.empty()) {
-    report.Say(command.File, {0, TSeverity::Error, import.Problem});
+    report.Report(command.File, {0, TSeverity::Error, import.Problem});
     return 1;
   }
-  report.Say(command.File, {0, TSeverity::Note, "прочитан как " + import.FormatName});
+  report.Report(command.File, {0, TSeverity::Note, "прочитан как " + import.FormatName});
   for (const std::string& note : import.Notes) {
-    report.Say(command.File, NoteOf(note, 0, TSeverity::Note));
+    report.Report(command.File, NoteOf(note, 0, TSeverity::Note));
   }
   TQuestions taken;
   std::vector<int> takenLines;
   int leftOut = 0;
   for (const TImportedQuestion& question : import.Questions) {
     for (const std::string& note : question.Notes) {
-      report.Say(command.File, NoteOf(note, question.Line, TSeverity::Note));
+      report.Report(command.File, NoteOf(note, question.Line, TSeverity::Note));
     }
     if (!question.Taken()) {
       ++leftOut;
-      report.Say(command.File,
-                 NoteOf(question.LeftOut + "; вопрос не взят", question.Line, TSeverity::Error));
+      report.Report(command.File,
+                    NoteOf(question.LeftOut + "; вопрос не взят", question.Line, TSeverity::Error));
       continue;
     }
     taken.push_back(question.Question);
@@ -177,9 +171,9 @@ int RunImport(const TEditorCommand& command, const TScreenGauge& gauge, std::ost
   const TPlacing placing = PlaceQuestions({}, 0, TImportWhere::FromFirst, taken);
   for (std::size_t i = static_cast<std::size_t>(placing.Placed); i < taken.size(); ++i) {
     ++leftOut;
-    report.Say(command.File, {takenLines[i], TSeverity::Error,
-                              "вопрос не поместился: в шести наборах по 15 вопросов; вопрос "
-                              "не взят"});
+    report.Report(command.File, {takenLines[i], TSeverity::Error,
+                                 "вопрос не поместился: в шести наборах по 15 вопросов; вопрос "
+                                 "не взят"});
   }
   int written = 0;
   bool refused = false;
@@ -187,9 +181,9 @@ int RunImport(const TEditorCommand& command, const TScreenGauge& gauge, std::ost
     if (!placing.Touched[static_cast<std::size_t>(s)]) continue;
     const TEditedSet& existing = folder.Sets[static_cast<std::size_t>(s)];
     if (existing.OnDisk && !command.Replace) {
-      report.Say(existing.Path, {0, TSeverity::Error,
-                                 "набор уже есть и не перезаписан; чтобы записать поверх него, "
-                                 "добавьте --replace"});
+      report.Report(existing.Path, {0, TSeverity::Error,
+                                    "набор уже есть и не перезаписан; чтобы записать поверх него, "
+                                    "добавьте --replace"});
       refused = true;
     }
   }
@@ -205,18 +199,19 @@ int RunImport(const TEditorCommand& command, const TScreenGauge& gauge, std::ost
     const TWrittenSet set = WriteSet(questions);
     const std::string failure = SaveFileByRename(existing.Path, set.Bytes);
     if (!failure.empty()) {
-      report.Say(existing.Path, {0, TSeverity::Error, "не удалось записать набор: " + failure});
+      report.Report(existing.Path, {0, TSeverity::Error, "не удалось записать набор: " + failure});
       continue;
     }
     ++written;
     if (set.Utf8) {
-      report.Say(existing.Path, {0, TSeverity::Warning,
-                                 "в тексте есть знаки, которых нет в Windows-1251: набор записан "
-                                 "в UTF-8, как записал бы sotnelov-check --fix"});
+      report.Report(existing.Path,
+                    {0, TSeverity::Warning,
+                     "в тексте есть знаки, которых нет в Windows-1251: набор записан "
+                     "в UTF-8, как записал бы sotnelov-check --fix"});
     }
     for (const TFinding& finding :
          FindingsOfQuestions(questions, gauge, &met, SetName(s)).Findings) {
-      report.Say(existing.Path, finding);
+      report.Report(existing.Path, finding);
     }
   }
   out << "итог: вопросов взято " << placing.Placed << ", не взято " << leftOut
@@ -226,25 +221,22 @@ int RunImport(const TEditorCommand& command, const TScreenGauge& gauge, std::ost
 }
 
 int RunExport(const TEditorCommand& command, std::ostream& out, std::ostream& err) {
-  TReport report{err};
+  TTally report;
+  report.Out = &err;
   std::string bytes;
-  const std::string unreadable = ReadWhole(command.File, bytes);
-  if (!unreadable.empty()) {
-    report.Say(command.File, {0, TSeverity::Error, unreadable});
-    return 1;
-  }
+  if (!ReadOrReport(command.File, bytes, report)) return 1;
   const TReadSet read = ReadSetForEditing(bytes);
   if (!read.Problem.empty()) {
-    report.Say(command.File, {0, TSeverity::Error, read.Problem});
+    report.Report(command.File, {0, TSeverity::Error, read.Problem});
     return 1;
   }
   for (const std::string& note : read.Notes) {
-    report.Say(command.File, NoteOf(note, 0, TSeverity::Note));
+    report.Report(command.File, NoteOf(note, 0, TSeverity::Note));
   }
   const TExport exported =
       command.Format == "aiken" ? ExportAiken(read.Questions) : ExportGift(read.Questions);
   for (const std::string& note : exported.Notes) {
-    report.Say(command.File, {0, TSeverity::Error, note});
+    report.Report(command.File, {0, TSeverity::Error, note});
   }
   out << exported.Text;
   out.flush();

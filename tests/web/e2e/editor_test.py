@@ -83,6 +83,18 @@ class TEditor(unittest.TestCase):
             "[...document.querySelectorAll('#desk .dialog .button')].find(e => "
             "e.textContent === %r)" % caption))
 
+    def choose_files(self, caption, path):
+        """Presses the button and gives the page's file chooser that it opens this path."""
+        page = self.page
+        page.cdp('Page.setInterceptFileChooserDialog', enabled=True)
+        before = len(page.events('Page.fileChooserOpened'))
+        self.press(caption)
+        deadline = time.monotonic() + 15
+        while len(page.events('Page.fileChooserOpened')) == before and time.monotonic() < deadline:
+            time.sleep(0.1)
+        chooser = page.events('Page.fileChooserOpened')[-1]
+        page.cdp('DOM.setFileInputFiles', files=[path], backendNodeId=chooser['backendNodeId'])
+
     def findings(self):
         return self.page.js("[...%s.options].map(o => o.textContent)" % self.field('Замечания'))
 
@@ -182,14 +194,7 @@ class TEditor(unittest.TestCase):
         folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, folder)
         shutil.copy(os.path.join(page.downloads, '6.txt'), folder)
-        page.cdp('Page.setInterceptFileChooserDialog', enabled=True)
-        self.press('Открыть…')
-        deadline = time.monotonic() + 15
-        while not page.events('Page.fileChooserOpened') and time.monotonic() < deadline:
-            time.sleep(0.1)
-        chooser = page.events('Page.fileChooserOpened')[0]
-        page.cdp('DOM.setFileInputFiles', files=[folder],
-                 backendNodeId=chooser['backendNodeId'])
+        self.choose_files('Открыть…', folder)
         page.wait_for(self.field('Набор') + '.selectedIndex === 5 && ' + questions + ' === 15',
                       'the saved set reopened')
         self.assertEqual(page.js(self.field('Вопрос') + '.value'), 'Вопрос номер 1: какая река?')
@@ -214,13 +219,7 @@ class TEditor(unittest.TestCase):
             out.write(ods('<table:table table:name="Лист1">%s%s</table:table>' % (
                 row('Вопрос', 'Ответ 1', 'Ответ 2', 'Ответ 3', 'Ответ 4', 'Верный'),
                 row('Какая река длиннее?', 'Дунай', 'Волга', 'Днепр', 'Рейн', '2'))))
-        page.cdp('Page.setInterceptFileChooserDialog', enabled=True)
-        self.press('Взять вопросы…')
-        deadline = time.monotonic() + 15
-        while not page.events('Page.fileChooserOpened') and time.monotonic() < deadline:
-            time.sleep(0.1)
-        chooser = page.events('Page.fileChooserOpened')[0]
-        page.cdp('DOM.setFileInputFiles', files=[book], backendNodeId=chooser['backendNodeId'])
+        self.choose_files('Взять вопросы…', book)
         page.wait_for(QUESTION_OPEN, 'the window of what is taken')
         self.assertEqual(page.top_dialog(), 'Взять вопросы — викторина.ods')
         self.assertIn('Вопросов в файле: 1', page.js(TOP_WINDOW + '.textContent'))
@@ -338,13 +337,7 @@ class TEditor(unittest.TestCase):
         self.open_editor()
         self.choose_set(4, 'Свой вопрос?')
         # Opened from the editor: the page's file chooser, and the editor shows what it gave.
-        page.cdp('Page.setInterceptFileChooserDialog', enabled=True)
-        self.press('Открыть…')
-        deadline = time.monotonic() + 15
-        while not page.events('Page.fileChooserOpened') and time.monotonic() < deadline:
-            time.sleep(0.1)
-        chooser = page.events('Page.fileChooserOpened')[0]
-        page.cdp('DOM.setFileInputFiles', files=[opened], backendNodeId=chooser['backendNodeId'])
+        self.choose_files('Открыть…', opened)
         page.wait_for(self.field('Вопрос') + ".value === 'Открытый вопрос?'",
                       'the opened set in the editor')
 
